@@ -1,0 +1,69 @@
+# Helpers that build the suite's programs and resource libraries from their sources and .rc scripts.
+
+# add_brimble_program(NAME SOURCES src... RC script.rc [COMMON music frame] [ART art_target...])
+# A program of the suite: its sources, its resources compiled from the .rc script and embedded
+# in the program file, and the shared services it is built with.
+function(add_brimble_program name)
+    cmake_parse_arguments(ARG "" "RC" "SOURCES;COMMON;ART;RC_INCLUDE" ${ARGN})
+    set(sources ${ARG_SOURCES})
+    foreach(part ${ARG_COMMON})
+        list(APPEND sources ${PROJECT_SOURCE_DIR}/common/${part}.cpp)
+    endforeach()
+    if(ARG_RC)
+        brimble_compile_resources(${name} ${CMAKE_CURRENT_BINARY_DIR}/${name}.res ${ARG_RC}
+            ART ${ARG_ART} RC_INCLUDE ${ARG_RC_INCLUDE})
+        set(asm ${CMAKE_CURRENT_BINARY_DIR}/${name}_resources.S)
+        file(WRITE ${asm}
+            "    .section .rodata\n"
+            "    .balign 16\n"
+            "    .global brimble_program_resources\n"
+            "brimble_program_resources:\n"
+            "    .incbin \"${CMAKE_CURRENT_BINARY_DIR}/${name}.res\"\n"
+            "    .global brimble_program_resources_end\n"
+            "brimble_program_resources_end:\n"
+            "    .section .note.GNU-stack,\"\",@progbits\n")
+        set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${name}.res)
+        list(APPEND sources ${asm} ${CMAKE_CURRENT_BINARY_DIR}/${name}.res)
+    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE -Wno-unused-parameter)
+    target_link_libraries(${name} PRIVATE brimble_runtime)
+endfunction()
+
+# add_brimble_library(FILE RC script.rc [ART art_target...])
+# A resource-only library of the suite ("numres.dll"), written into the suite folder.
+function(add_brimble_library file)
+    cmake_parse_arguments(ARG "" "RC" "ART;RC_INCLUDE" ${ARGN})
+    string(MAKE_C_IDENTIFIER "lib_${file}" target)
+    brimble_compile_resources(${target} ${BRIMBLE_SUITE_DIR}/${file} ${ARG_RC}
+        LIBRARY ART ${ARG_ART} RC_INCLUDE ${ARG_RC_INCLUDE})
+    add_custom_target(${target} ALL DEPENDS ${BRIMBLE_SUITE_DIR}/${file})
+endfunction()
+
+# Runs the resource compiler on one script. Pictures and sounds named in it are looked up in the
+# script's folder, the art folders of the ART targets and RC_INCLUDE.
+function(brimble_compile_resources name output script)
+    cmake_parse_arguments(ARG "LIBRARY" "" "ART;RC_INCLUDE" ${ARGN})
+    get_filename_component(script ${script} ABSOLUTE)
+    get_filename_component(script_dir ${script} DIRECTORY)
+    set(includes -I ${script_dir} -I ${PROJECT_SOURCE_DIR}/common)
+    foreach(art ${ARG_ART})
+        string(REGEX REPLACE "^art_" "" art_name ${art})
+        list(APPEND includes -I ${BRIMBLE_ART_DIR}/${art_name})
+    endforeach()
+    foreach(dir ${ARG_RC_INCLUDE})
+        list(APPEND includes -I ${dir})
+    endforeach()
+    set(kind)
+    if(ARG_LIBRARY)
+        set(kind --library)
+    endif()
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND brimble-rc ${kind} ${includes} --depfile ${output}.d -o ${output} ${script}
+        DEPENDS brimble-rc ${script} ${ARG_ART}
+        DEPFILE ${output}.d
+        COMMENT "Compiling resources ${script}"
+        VERBATIM)
+endfunction()
