@@ -18,6 +18,10 @@ namespace kernel {
 // .cur and .ico files split into directory and images, "WAVE" a whole RIFF file.
 std::optional<std::span<const uint8_t>> resource_bytes(HMODULE module, LPCSTR type, LPCSTR name);
 
+// The name of the resource whose locked data starts at `data` ("NUMBER" for numbered ones), for
+// the event log of sounds played from memory; nullopt for memory that is no resource.
+std::optional<std::string> resource_name_of(const void* data);
+
 // The program's own module handle.
 HMODULE program_module();
 
