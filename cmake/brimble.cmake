@@ -9,6 +9,10 @@ function(add_brimble_program name)
     foreach(part ${ARG_COMMON})
         list(APPEND sources ${PROJECT_SOURCE_DIR}/common/${part}.cpp)
     endforeach()
+    if(BRIMBLE_WINDOWS)
+        brimble_windows_program(${name} "${sources}" "${ARG_RC}" "${ARG_ART}" "${ARG_RC_INCLUDE}")
+        return()
+    endif()
     if(ARG_RC)
         brimble_compile_resources(${name} ${CMAKE_CURRENT_BINARY_DIR}/${name}.res ${ARG_RC}
             ART ${ARG_ART} RC_INCLUDE ${ARG_RC_INCLUDE})
@@ -36,6 +40,10 @@ endfunction()
 function(add_brimble_library file)
     cmake_parse_arguments(ARG "" "RC" "ART;RC_INCLUDE" ${ARGN})
     string(MAKE_C_IDENTIFIER "lib_${file}" target)
+    if(BRIMBLE_WINDOWS)
+        brimble_windows_library(${target} ${file} ${ARG_RC} "${ARG_ART}" "${ARG_RC_INCLUDE}")
+        return()
+    endif()
     brimble_compile_resources(${target} ${BRIMBLE_SUITE_DIR}/${file} ${ARG_RC}
         LIBRARY ART ${ARG_ART} RC_INCLUDE ${ARG_RC_INCLUDE})
     add_custom_target(${target} ALL DEPENDS ${BRIMBLE_SUITE_DIR}/${file})
@@ -66,4 +74,52 @@ function(brimble_compile_resources name output script)
         DEPFILE ${output}.d
         COMMENT "Compiling resources ${script}"
         VERBATIM)
+endfunction()
+
+# The Windows build: windres compiles the same scripts into the program file, and a resource-only
+# library is a DLL without code or entry point.
+function(brimble_rc_include_flags out script art rc_include)
+    get_filename_component(script_dir ${script} ABSOLUTE)
+    get_filename_component(script_dir ${script_dir} DIRECTORY)
+    set(flags "-I${script_dir}" "-I${PROJECT_SOURCE_DIR}/common")
+    foreach(target ${art})
+        string(REGEX REPLACE "^art_" "" art_name ${target})
+        list(APPEND flags "-I${BRIMBLE_ART_DIR}/${art_name}")
+    endforeach()
+    foreach(dir ${rc_include})
+        list(APPEND flags "-I${dir}")
+    endforeach()
+    set(${out} ${flags} PARENT_SCOPE)
+endfunction()
+
+function(brimble_windows_program name sources rc art rc_include)
+    if(rc)
+        get_filename_component(rc ${rc} ABSOLUTE)
+        list(APPEND sources ${rc})
+        brimble_rc_include_flags(flags ${rc} "${art}" "${rc_include}")
+        string(REPLACE ";" " " flags "${flags}")
+        set_source_files_properties(${rc} PROPERTIES COMPILE_FLAGS "${flags}")
+    endif()
+    add_executable(${name} WIN32 ${sources})
+    set_target_properties(${name} PROPERTIES SUFFIX ".exe")
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-unused-parameter>)
+    target_link_libraries(${name} PRIVATE winmm gdi32 comdlg32 -static)
+    if(art)
+        add_dependencies(${name} ${art})
+    endif()
+endfunction()
+
+function(brimble_windows_library target file rc art rc_include)
+    get_filename_component(rc ${rc} ABSOLUTE)
+    brimble_rc_include_flags(flags ${rc} "${art}" "${rc_include}")
+    set(object ${CMAKE_CURRENT_BINARY_DIR}/${target}.res.o)
+    add_custom_command(
+        OUTPUT ${BRIMBLE_SUITE_DIR}/${file}
+        COMMAND ${CMAKE_RC_COMPILER} ${flags} -O coff -o ${object} ${rc}
+        COMMAND ${CMAKE_C_COMPILER} -shared -nostdlib -Wl,-e,0 -o ${BRIMBLE_SUITE_DIR}/${file} ${object}
+        DEPENDS ${rc} ${art}
+        COMMENT "Linking resource library ${file}"
+        VERBATIM)
+    add_custom_target(${target} ALL DEPENDS ${BRIMBLE_SUITE_DIR}/${file})
 endfunction()
