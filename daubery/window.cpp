@@ -1,0 +1,119 @@
+/* The colouring book's main window: the frame picture, the page and key panel, the system menu and the music. */
+#include <windows.h>
+#include <mmsystem.h>
+
+#include "daubery.h"
+#include "frame.h"
+#include "music.h"
+#include "window.h"
+
+int page_height = 310;
+int large_key_row = 395;
+
+BOOL auto_save = TRUE;
+BOOL print_enabled = FALSE;
+HMODULE keys_library;
+
+static HBITMAP background_picture;
+
+/* The 24-bit frame picture comes from a library that is needed only while it is taken. */
+static HBITMAP load_background(void)
+{
+    if (!frame_true_colour())
+        return LoadBitmapA(frame_instance, MAKEINTRESOURCEA(BMP_BACKGROUND));
+    HMODULE library = LoadLibraryA("DB24.DLL");
+    HBITMAP picture = library ? LoadBitmapA(library, MAKEINTRESOURCEA(BMP_BACKGROUND)) : NULL;
+    if (library)
+        FreeLibrary(library);
+    return picture;
+}
+
+static void create_daubery(HWND hwnd)
+{
+    main_window = hwnd;
+    background_picture = load_background();
+    keys_library = LoadLibraryA("Keys.dll");
+    CreateWindowExA(0, "Page", NULL, WS_CHILD | WS_VISIBLE, PAGE_X, PAGE_Y, PAGE_WIDTH, page_height, hwnd, NULL,
+                    frame_instance, NULL);
+    create_key(hwnd, KEY_EXIT);
+    create_key(hwnd, KEY_MUSIC);
+    music_state = MUSIC_PLAYING;
+    music_start(hwnd, SONG);
+    SetFocus(hwnd);
+}
+
+static void paint_background(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (background_picture) {
+        HDC memory = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(memory, background_picture);
+        BitBlt(dc, 0, 0, 640, 460, memory, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+    }
+    EndPaint(hwnd, &ps);
+}
+
+static void flip_menu_switch(HWND hwnd, UINT id, BOOL *value)
+{
+    *value = !*value;
+    CheckMenuItem(GetSystemMenu(hwnd, FALSE), id, MF_BYCOMMAND | (*value ? MF_CHECKED : MF_UNCHECKED));
+}
+
+static void destroy_daubery(void)
+{
+    music_on_destroy();
+    if (keys_library)
+        FreeLibrary(keys_library);
+    keys_library = NULL;
+    if (background_picture)
+        DeleteObject(background_picture);
+    background_picture = NULL;
+    PostQuitMessage(0);
+}
+
+LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        create_daubery(hwnd);
+        return 0;
+
+    case WM_PAINT:
+        paint_background(hwnd);
+        return 0;
+
+    case WM_SYSCOMMAND:
+        switch (wParam) {
+        case CMD_AUTO_SAVE:
+            flip_menu_switch(hwnd, CMD_AUTO_SAVE, &auto_save);
+            return 0;
+        case CMD_PRINT:
+            flip_menu_switch(hwnd, CMD_PRINT, &print_enabled);
+            return 0;
+        case CMD_ABOUT:
+            frame_show_about(hwnd);
+            return 0;
+        }
+        break;
+
+    case WM_SIZE:
+        return music_on_size(hwnd, wParam, SONG);
+
+    case WM_KILLFOCUS:
+        return music_on_kill_focus(hwnd);
+
+    case WM_SETFOCUS:
+        return music_on_set_focus(hwnd, SONG);
+
+    case MM_MCINOTIFY:
+        return music_on_notify(hwnd, SONG);
+
+    case WM_DESTROY:
+        destroy_daubery();
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
