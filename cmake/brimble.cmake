@@ -32,7 +32,7 @@ function(add_brimble_program name)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_options(${name} PRIVATE -Wno-unused-parameter)
-    target_link_libraries(${name} PRIVATE brimble_runtime)
+    target_link_libraries(${name} PRIVATE runtime_entry brimble_runtime)
 endfunction()
 
 # add_brimble_library(FILE RC script.rc [ART art_target...])

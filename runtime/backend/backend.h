@@ -115,6 +115,9 @@ public:
     virtual void lock_audio() = 0;
     virtual void unlock_audio() = 0;
 
+    // Makes a wait() in progress return; may be called from any thread (the sound thread).
+    virtual void wake() { }
+
     // Ends the run: flushes what must be kept (the rendered sound) and exits with `code`.
     [[noreturn]] virtual void end_run(int code) = 0;
 };
@@ -123,5 +126,8 @@ public:
 Backend& current();
 // For tests: replaces the backend (nullptr restores the settings' choice).
 void set_current(std::unique_ptr<Backend> backend);
+
+// Whether a real display can be opened (SDL video initialises); decides the default backend.
+bool display_reachable();
 
 }

@@ -1,0 +1,357 @@
+// The sdl backend: real time, real input and the frame presented in one borderless window.
+#include "backend/sdl/sdl_backend.h"
+#include "backend/sdl/keymap.h"
+#include "core/event_log.h"
+#include "core/settings.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace backend {
+
+namespace {
+
+void set_hints()
+{
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+}
+
+}
+
+bool display_reachable()
+{
+    set_hints();
+    // The subsystem stays initialised: the sdl backend that follows uses it.
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+}
+
+namespace backend::sdl {
+
+namespace {
+
+int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+void audio_callback(void* userdata, Uint8* stream, int length)
+{
+    auto* source = static_cast<AudioSource*>(userdata);
+    source->render(reinterpret_cast<float*>(stream), length / int(2 * sizeof(float)));
+}
+
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::create()
+{
+    set_hints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "brimble: SDL video: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Rect desktop {};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
+        if (SDL_GetDisplayBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) {
+            std::fprintf(stderr, "brimble: SDL found no display: %s\n", SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
+    }
+    core::Settings& s = core::mutable_settings();
+    int scale = s.scale;
+    if (scale <= 0) {
+        // The largest zoom at which the programs' 640 x 480 window (or the given screen) still fits.
+        int width = s.screen_given ? s.screen_width : 640;
+        int height = s.screen_given ? s.screen_height : 480;
+        scale = std::max(1, std::min(desktop.w / width, desktop.h / height));
+    }
+    if (!s.screen_given) {
+        s.screen_width = std::max(1, desktop.w / scale);
+        s.screen_height = std::max(1, desktop.h / scale);
+        s.screen_bits = 32;
+    }
+    s.scale = scale;
+    return std::unique_ptr<SdlBackend>(new SdlBackend({ desktop.x, desktop.y }, scale));
+}
+
+SdlBackend::SdlBackend(core::Point desktop_origin, int scale)
+    : m_start(std::chrono::steady_clock::now())
+    , m_desktop_origin(desktop_origin)
+    , m_scale(scale)
+{
+    m_wake_event = SDL_RegisterEvents(1);
+    const core::Settings& s = core::settings();
+    if (!s.script_path.empty())
+        m_timeline = std::make_unique<headless::Timeline>(headless::load_script(s.script_path));
+}
+
+SdlBackend::~SdlBackend()
+{
+    if (m_audio)
+        SDL_CloseAudioDevice(m_audio);
+    if (m_cursor)
+        SDL_FreeCursor(m_cursor);
+    if (m_texture)
+        SDL_DestroyTexture(m_texture);
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+}
+
+void SdlBackend::start(Host& host)
+{
+    m_host = &host;
+    follow_main_window();
+}
+
+uint32_t SdlBackend::now() const
+{
+    auto elapsed = std::chrono::steady_clock::now() - m_start;
+    return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+bool SdlBackend::apply_script_steps(bool input_only)
+{
+    if (!m_timeline)
+        return false;
+    bool applied = false;
+    while (const headless::Step* step = m_timeline->peek()) {
+        if (step->time > now() || (input_only && !headless::is_input(step->kind)))
+            break;
+        headless::Step copy = *step;
+        m_timeline->pop();
+        if (copy.kind == headless::StepKind::End) {
+            core::log_event("end");
+            end_run(0);
+        }
+        m_player.apply(m_host, copy, now());
+        applied = true;
+        // At an idle moment one step is taken at a time, as in a headless run.
+        if (!input_only)
+            break;
+    }
+    return applied;
+}
+
+void SdlBackend::wait(std::optional<uint32_t> deadline)
+{
+    present();
+    if (apply_script_steps(false))
+        return;
+    if (m_timeline) {
+        if (const headless::Step* step = m_timeline->peek())
+            deadline = deadline ? std::min(*deadline, step->time) : step->time;
+    }
+    pump(deadline);
+}
+
+void SdlBackend::poll()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handle(event);
+    present();
+}
+
+void SdlBackend::block(uint32_t ms)
+{
+    uint32_t until = now() + ms;
+    for (;;) {
+        present();
+        apply_script_steps(true);
+        if (now() >= until)
+            return;
+        std::optional<uint32_t> wake_at = until;
+        if (m_timeline) {
+            const headless::Step* step = m_timeline->peek();
+            if (step && headless::is_input(step->kind) && step->time < until)
+                wake_at = std::max(step->time, now());
+        }
+        pump(wake_at);
+    }
+}
+
+bool SdlBackend::pump(std::optional<uint32_t> deadline)
+{
+    bool delivered = false;
+    for (;;) {
+        SDL_Event event;
+        int got;
+        if (deadline) {
+            int64_t remaining = int64_t(*deadline) - int64_t(now());
+            got = remaining > 0 ? SDL_WaitEventTimeout(&event, int(remaining)) : SDL_PollEvent(&event);
+        } else {
+            got = SDL_WaitEvent(&event);
+        }
+        if (got) {
+            delivered |= handle(event);
+            while (SDL_PollEvent(&event))
+                delivered |= handle(event);
+        }
+        if (delivered)
+            return true;
+        if (deadline && now() >= *deadline)
+            return false;
+        // Only an exposure or another event the program does not see: show the frame and go on waiting.
+        present();
+    }
+}
+
+core::Point SdlBackend::to_screen(int window_x, int window_y) const
+{
+    return { m_window_rect.left + floor_div(window_x, m_scale), m_window_rect.top + floor_div(window_y, m_scale) };
+}
+
+bool SdlBackend::handle(const SDL_Event& event)
+{
+    if (event.type == m_wake_event)
+        return true;
+    if (!m_host)
+        return false;
+    Event e;
+    e.time = now();
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        e.kind = Event::Kind::MouseMove;
+        e.pos = to_screen(event.motion.x, event.motion.y);
+        m_host->input(e);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        if (event.button.button == SDL_BUTTON_LEFT)
+            e.kind = down ? Event::Kind::MouseDown : Event::Kind::MouseUp;
+        else if (event.button.button == SDL_BUTTON_RIGHT)
+            e.kind = down ? Event::Kind::RightDown : Event::Kind::RightUp;
+        else
+            return false;
+        uint32_t bit = SDL_BUTTON(event.button.button);
+        m_buttons = down ? (m_buttons | bit) : (m_buttons & ~bit);
+        // While a button is held the window keeps the mouse, so a drag can leave it and come back.
+        SDL_CaptureMouse(m_buttons ? SDL_TRUE : SDL_FALSE);
+        e.pos = to_screen(event.button.x, event.button.y);
+        m_host->input(e);
+        return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        e.modifiers = modifiers_of(event.key.keysym.mod);
+        MappedKey key = map_key(event.key.keysym.sym, e.modifiers);
+        if (!key.vk)
+            return false;
+        e.kind = event.type == SDL_KEYDOWN ? Event::Kind::KeyDown : Event::Kind::KeyUp;
+        e.vk = key.vk;
+        e.character = event.type == SDL_KEYDOWN ? key.character : 0;
+        m_host->input(e);
+        return true;
+    }
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            e.kind = Event::Kind::Activate;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            e.kind = Event::Kind::Deactivate;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // The window follows the program's own minimising too; only the window manager's is news.
+            m_minimized = true;
+            if (m_host->main_window_minimized())
+                return false;
+            e.kind = Event::Kind::Minimize;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            m_minimized = false;
+            m_present_all = true;
+            if (!m_host->main_window_minimized())
+                return false;
+            e.kind = Event::Kind::Restore;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            e.kind = Event::Kind::Close;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_present_all = true;
+            return false;
+        default:
+            return false;
+        }
+        m_host->input(e);
+        return true;
+    case SDL_QUIT:
+        e.kind = Event::Kind::Close;
+        m_host->input(e);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SdlBackend::wake()
+{
+    SDL_Event event {};
+    event.type = m_wake_event;
+    SDL_PushEvent(&event);
+}
+
+bool SdlBackend::open_audio(AudioSource* source, int sample_rate)
+{
+    if (m_audio)
+        return true;
+    if (!source || sample_rate <= 0)
+        return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "brimble: no sound: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_AudioSpec want {};
+    want.freq = sample_rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    // 512 frames at 44100 Hz keep the delay near 10 ms.
+    want.samples = 512;
+    want.callback = audio_callback;
+    want.userdata = source;
+    SDL_AudioSpec have {};
+    m_audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!m_audio) {
+        std::fprintf(stderr, "brimble: no sound device: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    m_audio_source = source;
+    SDL_PauseAudioDevice(m_audio, 0);
+    return true;
+}
+
+void SdlBackend::lock_audio()
+{
+    if (m_audio)
+        SDL_LockAudioDevice(m_audio);
+}
+
+void SdlBackend::unlock_audio()
+{
+    if (m_audio)
+        SDL_UnlockAudioDevice(m_audio);
+}
+
+void SdlBackend::end_run(int code)
+{
+    if (m_audio) {
+        SDL_CloseAudioDevice(m_audio);
+        m_audio = 0;
+    }
+    if (m_window)
+        SDL_HideWindow(m_window);
+    std::fflush(nullptr);
+    SDL_Quit();
+    std::_Exit(code);
+}
+
+}

@@ -1,0 +1,77 @@
+// The sdl backend: one real borderless window showing the program's main window, real time and sound.
+#pragma once
+
+#include "backend/backend.h"
+#include "backend/headless/step_player.h"
+#include "backend/headless/timeline.h"
+#include <SDL.h>
+#include <chrono>
+#include <memory>
+
+namespace backend::sdl {
+
+class SdlBackend final : public Backend {
+public:
+    // Opens the video subsystem and settles the screen size and the zoom; nullptr without a display.
+    static std::unique_ptr<SdlBackend> create();
+    ~SdlBackend() override;
+
+    void start(Host& host) override;
+    uint32_t now() const override;
+    void wait(std::optional<uint32_t> deadline) override;
+    void poll() override;
+    void block(uint32_t ms) override;
+    void screen_changed(const core::Rect& dirty) override;
+    void main_window_changed() override;
+    void set_cursor(const CursorImage* cursor) override;
+    void set_icon(const CursorImage* icon) override;
+    bool open_audio(AudioSource* source, int sample_rate) override;
+    void lock_audio() override;
+    void unlock_audio() override;
+    void wake() override;
+    [[noreturn]] void end_run(int code) override;
+
+private:
+    SdlBackend(core::Point desktop_origin, int scale);
+
+    // Waits for SDL events until `deadline` (elapsed ms) or, without one, until any event; returns
+    // whether input reached the host.
+    bool pump(std::optional<uint32_t> deadline);
+    bool handle(const SDL_Event& event);
+    void present();
+    void follow_main_window();
+    core::Point to_screen(int window_x, int window_y) const;
+    SDL_Surface* scaled_surface(const CursorImage& image) const;
+    bool apply_script_steps(bool input_only);
+
+    std::chrono::steady_clock::time_point m_start;
+    Host* m_host { nullptr };
+    core::Point m_desktop_origin;
+    int m_scale { 1 };
+
+    SDL_Window* m_window { nullptr };
+    SDL_Renderer* m_renderer { nullptr };
+    SDL_Texture* m_texture { nullptr };
+    core::Rect m_window_rect; // the main window's outer rectangle the SDL window shows
+    bool m_shown { false };
+    bool m_minimized { false };
+    std::string m_title;
+    core::Rect m_dirty;
+    bool m_present_all { true };
+    uint32_t m_buttons { 0 }; // mouse buttons held, for capture
+
+    SDL_Cursor* m_cursor { nullptr };
+    CursorImage m_cursor_image;
+    bool m_cursor_hidden { false };
+    CursorImage m_icon;
+
+    SDL_AudioDeviceID m_audio { 0 };
+    AudioSource* m_audio_source { nullptr };
+
+    // BRIMBLE_SCRIPT under sdl: its steps are played in real time, for checks on a real display.
+    std::unique_ptr<headless::Timeline> m_timeline;
+    headless::StepPlayer m_player;
+    uint32_t m_wake_event { 0 };
+};
+
+}

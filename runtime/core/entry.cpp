@@ -1,0 +1,25 @@
+// The process entry of every program: settings, event log and backend, then the program's WinMain.
+#include "backend/backend.h"
+#include "core/event_log.h"
+#include "core/settings.h"
+#include "kernel/resources.h"
+#include "user/host.h"
+#include <string>
+#include <windows.h>
+
+int main(int argc, char** argv)
+{
+    core::init_settings(argc > 0 ? argv[0] : nullptr);
+    // Creating the backend settles the screen size: under sdl it comes from the desktop.
+    backend::Backend& machine = backend::current();
+    const core::Settings& s = core::settings();
+    core::open_event_log(s.log_path);
+    core::log_event("start",
+        s.program_name + " screen=" + std::to_string(s.screen_width) + "x" + std::to_string(s.screen_height) + "x"
+            + std::to_string(s.screen_bits));
+    machine.start(user::host());
+    // The programs ignore their command line.
+    static char command_line[] = "";
+    int result = WinMain(kernel::program_module(), nullptr, command_line, s.show_command);
+    machine.end_run(result);
+}

@@ -1,0 +1,192 @@
+// The runtime's settings, read from the BRIMBLE_* environment variables.
+#include "core/settings.h"
+#include "backend/backend.h"
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+namespace core {
+
+namespace {
+
+Settings s_settings;
+
+std::optional<std::string_view> env(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        return std::nullopt;
+    return std::string_view(value);
+}
+
+void complain(const char* name, std::string_view value, const char* expected)
+{
+    std::fprintf(stderr, "brimble: %s=\"%.*s\" is not %s; using the default\n", name, int(value.size()),
+        value.data(), expected);
+}
+
+std::optional<long long> parse_integer(std::string_view text)
+{
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool valid_bits(long long bits)
+{
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+struct Screen {
+    int width;
+    int height;
+    int bits;
+};
+
+std::optional<Screen> parse_screen(std::string_view text)
+{
+    size_t x1 = text.find('x');
+    if (x1 == std::string_view::npos)
+        return std::nullopt;
+    size_t x2 = text.find('x', x1 + 1);
+    if (x2 == std::string_view::npos)
+        return std::nullopt;
+    auto width = parse_integer(text.substr(0, x1));
+    auto height = parse_integer(text.substr(x1 + 1, x2 - x1 - 1));
+    auto bits = parse_integer(text.substr(x2 + 1));
+    if (!width || !height || !bits)
+        return std::nullopt;
+    if (*width < 1 || *width > 8192 || *height < 1 || *height > 8192 || !valid_bits(*bits))
+        return std::nullopt;
+    return Screen { int(*width), int(*height), int(*bits) };
+}
+
+std::string without_trailing_slash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string program_folder()
+{
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return without_trailing_slash(std::filesystem::current_path(error).string());
+    return without_trailing_slash(exe.parent_path().string());
+}
+
+std::string program_name_of(const char* argv0)
+{
+    std::string_view name = argv0 ? argv0 : "";
+    size_t slash = name.rfind('/');
+    if (slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
+    if (name.size() > 4 && (name.ends_with(".exe") || name.ends_with(".EXE")))
+        name.remove_suffix(4);
+    return name.empty() ? std::string("program") : std::string(name);
+}
+
+BackendKind default_backend()
+{
+    if (!env("DISPLAY") && !env("WAYLAND_DISPLAY"))
+        return BackendKind::Headless;
+    return backend::display_reachable() ? BackendKind::Sdl : BackendKind::Headless;
+}
+
+}
+
+void init_settings(const char* argv0)
+{
+    Settings s;
+    s.program_name = program_name_of(argv0);
+
+    if (auto value = env("BRIMBLE_BACKEND")) {
+        if (*value == "sdl")
+            s.backend = BackendKind::Sdl;
+        else if (*value == "headless")
+            s.backend = BackendKind::Headless;
+        else {
+            complain("BRIMBLE_BACKEND", *value, "sdl or headless");
+            s.backend = default_backend();
+        }
+    } else {
+        s.backend = default_backend();
+    }
+
+    if (auto value = env("BRIMBLE_SCREEN")) {
+        if (auto screen = parse_screen(*value)) {
+            s.screen_width = screen->width;
+            s.screen_height = screen->height;
+            s.screen_bits = screen->bits;
+            s.screen_given = true;
+        } else {
+            complain("BRIMBLE_SCREEN", *value, "WIDTHxHEIGHTxBITS (bits 1, 4, 8, 16, 24 or 32)");
+        }
+    }
+
+    if (auto value = env("BRIMBLE_SCALE")) {
+        auto scale = parse_integer(*value);
+        if (scale && *scale >= 1 && *scale <= 16)
+            s.scale = int(*scale);
+        else
+            complain("BRIMBLE_SCALE", *value, "a zoom from 1 to 16");
+    }
+
+    if (auto value = env("BRIMBLE_TICK0")) {
+        auto tick0 = parse_integer(*value);
+        if (tick0 && *tick0 >= 0 && *tick0 <= 0xffffffffLL)
+            s.tick0 = uint32_t(*tick0);
+        else
+            complain("BRIMBLE_TICK0", *value, "a tick count from 0 to 4294967295");
+    }
+
+    s.exec = s.backend == BackendKind::Sdl ? ExecMode::Run : ExecMode::Log;
+    if (auto value = env("BRIMBLE_EXEC")) {
+        if (*value == "run")
+            s.exec = ExecMode::Run;
+        else if (*value == "log")
+            s.exec = ExecMode::Log;
+        else
+            complain("BRIMBLE_EXEC", *value, "run or log");
+    }
+
+    if (auto value = env("BRIMBLE_SHOW")) {
+        auto show = parse_integer(*value);
+        if (show && *show >= 0 && *show <= 11)
+            s.show_command = int(*show);
+        else
+            complain("BRIMBLE_SHOW", *value, "a show code from 0 to 11");
+    }
+
+    if (auto value = env("BRIMBLE_DIR")) {
+        std::error_code error;
+        auto absolute = std::filesystem::absolute(std::filesystem::path(*value), error);
+        s.suite_dir = without_trailing_slash(error ? std::string(*value) : absolute.lexically_normal().string());
+    } else {
+        s.suite_dir = program_folder();
+    }
+
+    if (auto value = env("BRIMBLE_SCRIPT"))
+        s.script_path = *value;
+    if (auto value = env("BRIMBLE_LOG"))
+        s.log_path = *value;
+    if (auto value = env("BRIMBLE_AUDIO_OUT"))
+        s.audio_out = *value;
+    if (auto value = env("BRIMBLE_SOUNDFONT"))
+        s.soundfont = *value;
+
+    s_settings = std::move(s);
+}
+
+const Settings& settings() { return s_settings; }
+Settings& mutable_settings() { return s_settings; }
+
+}

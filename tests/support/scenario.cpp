@@ -1,0 +1,265 @@
+// Running a program of the suite headless in a fresh folder.
+#include "scenario.h"
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace brimble::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_file(const fs::path& path, std::string_view contents)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(contents.data(), std::streamsize(contents.size()));
+}
+
+// Files a program may rewrite are copied, so a run never changes the suite folder itself.
+bool is_writable_kind(const fs::path& path)
+{
+    std::string ext = path.extension().string();
+    for (char& c : ext)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".bmp" || ext == ".ini" || ext == ".txt" || ext == ".log";
+}
+
+std::string make_folder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/brimble-run-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data()))
+        return {};
+    return buffer.data();
+}
+
+void fill_folder(const fs::path& folder, const RunOptions& options)
+{
+    std::error_code error;
+    for (auto& entry : fs::directory_iterator(suite_dir(), error)) {
+        if (!entry.is_regular_file(error))
+            continue;
+        fs::path target = folder / entry.path().filename();
+        if (is_writable_kind(entry.path()))
+            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, error);
+        else
+            fs::create_symlink(entry.path(), target, error);
+    }
+    for (auto& [name, contents] : options.files) {
+        fs::remove(folder / name, error);
+        fs::create_directories((folder / name).parent_path(), error);
+        write_file(folder / name, contents);
+    }
+    write_file(folder / "script.txt", options.script);
+}
+
+std::vector<std::string> environment_for(const fs::path& folder, const RunOptions& options)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "BRIMBLE_", 8) != 0)
+            env.emplace_back(*e);
+    }
+    env.push_back("BRIMBLE_BACKEND=headless");
+    env.push_back("BRIMBLE_SCREEN=" + options.screen);
+    env.push_back("BRIMBLE_TICK0=" + std::to_string(options.tick0));
+    env.push_back("BRIMBLE_DIR=" + folder.string());
+    env.push_back("BRIMBLE_LOG=" + (folder / "events.log").string());
+    if (!options.script.empty())
+        env.push_back("BRIMBLE_SCRIPT=" + (folder / "script.txt").string());
+    for (auto& [name, value] : options.env)
+        env.push_back(name + "=" + value);
+    return env;
+}
+
+}
+
+std::string suite_dir()
+{
+    const char* dir = std::getenv("BRIMBLE_SUITE_DIR");
+    return dir && *dir ? std::string(dir) : std::string(BRIMBLE_SUITE_DIR);
+}
+
+RunFolder::RunFolder(std::string path)
+    : m_path(std::move(path))
+{
+}
+
+RunFolder::~RunFolder()
+{
+    const char* keep = std::getenv("BRIMBLE_KEEP_RUNS");
+    if (m_path.empty() || (keep && std::string_view(keep) == "1"))
+        return;
+    std::error_code error;
+    fs::remove_all(m_path, error);
+}
+
+RunResult run_program(const RunOptions& options)
+{
+    RunResult result;
+    std::string folder_path = make_folder();
+    if (folder_path.empty()) {
+        result.stderr_text = "cannot make a run folder";
+        return result;
+    }
+    result.folder = std::make_shared<RunFolder>(folder_path);
+    fs::path folder(folder_path);
+    fill_folder(folder, options);
+
+    fs::path program = fs::path(suite_dir()) / options.program;
+    std::vector<std::string> env = environment_for(folder, options);
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program_text = program.string();
+    std::string stderr_path = (folder / "stderr.txt").string();
+
+    pid_t pid = fork();
+    if (pid < 0) {
+        result.stderr_text = std::string("fork: ") + std::strerror(errno);
+        return result;
+    }
+    if (pid == 0) {
+        if (chdir(folder_path.c_str()) != 0)
+            _exit(126);
+        FILE* err = std::freopen(stderr_path.c_str(), "w", stderr);
+        (void)err;
+        char* argv[] = { program_text.data(), nullptr };
+        execve(program_text.c_str(), argv, envp.data());
+        std::fprintf(stderr, "cannot start %s: %s\n", program_text.c_str(), std::strerror(errno));
+        _exit(127);
+    }
+
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
+    int status = 0;
+    bool timed_out = false;
+    for (;;) {
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR)
+            break;
+        if (std::chrono::steady_clock::now() > give_up) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            timed_out = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (timed_out)
+        result.exit_code = -1;
+    else if (WIFEXITED(status))
+        result.exit_code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.exit_code = 128 + WTERMSIG(status);
+
+    result.stderr_text = read_file(folder / "stderr.txt");
+    if (timed_out)
+        result.stderr_text += "\n(killed after " + std::to_string(options.timeout_seconds) + " s)";
+    std::istringstream log(read_file(folder / "events.log"));
+    for (std::string line; std::getline(log, line);)
+        result.log.push_back(line);
+    return result;
+}
+
+std::optional<uint32_t> time_of_line(std::string_view line)
+{
+    size_t space = line.find(' ');
+    if (space == 0 || space == std::string_view::npos)
+        return std::nullopt;
+    uint32_t value = 0;
+    for (char c : line.substr(0, space)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + uint32_t(c - '0');
+    }
+    return value;
+}
+
+std::string without_time(std::string_view line)
+{
+    if (!time_of_line(line))
+        return std::string(line);
+    return std::string(line.substr(line.find(' ') + 1));
+}
+
+std::string RunResult::path(std::string_view name) const
+{
+    if (!folder)
+        return {};
+    return name.empty() ? folder->path() : (fs::path(folder->path()) / name).string();
+}
+
+std::vector<std::string> RunResult::events() const
+{
+    std::vector<std::string> out;
+    out.reserve(log.size());
+    for (auto& line : log)
+        out.push_back(without_time(line));
+    return out;
+}
+
+std::vector<std::string> RunResult::events_starting(std::string_view prefix) const
+{
+    std::vector<std::string> out;
+    for (auto& line : log) {
+        std::string event = without_time(line);
+        if (event.starts_with(prefix))
+            out.push_back(std::move(event));
+    }
+    return out;
+}
+
+bool RunResult::has_event(std::string_view event) const
+{
+    for (auto& line : log) {
+        if (without_time(line) == event)
+            return true;
+    }
+    return false;
+}
+
+std::optional<uint32_t> RunResult::time_of(std::string_view prefix) const
+{
+    for (auto& line : log) {
+        if (without_time(line).starts_with(prefix))
+            return time_of_line(line);
+    }
+    return std::nullopt;
+}
+
+std::string RunResult::describe() const
+{
+    std::string out = "exit code " + std::to_string(exit_code) + "\nlog:\n";
+    for (auto& line : log)
+        out += "  " + line + "\n";
+    if (!stderr_text.empty())
+        out += "stderr:\n" + stderr_text + "\n";
+    return out;
+}
+
+}
