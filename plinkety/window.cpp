@@ -1,0 +1,102 @@
+/* The piano's main window: the piano picture, the Exit button, the system menu and the MIDI output. */
+#include <windows.h>
+#include <mmsystem.h>
+
+#include "frame.h"
+#include "plinkety.h"
+#include "window.h"
+
+#define EXIT_X 77
+#define EXIT_Y 100
+#define EXIT_SIZE 40
+
+static HBITMAP exit_up;
+static HBITMAP exit_down;
+
+static void create_piano(HWND hwnd)
+{
+    main_window = hwnd;
+    midi_open(hwnd);
+    exit_up = LoadBitmapA(frame_instance, "EXITUP");
+    exit_down = LoadBitmapA(frame_instance, "EXITDN");
+    CreateWindowExA(0, "Button", "Exit", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, EXIT_X, EXIT_Y, EXIT_SIZE, EXIT_SIZE,
+                    hwnd, (HMENU)ID_EXIT, frame_instance, NULL);
+}
+
+static void copy_picture(HDC dc, int x, int y, int width, int height, HBITMAP picture)
+{
+    if (!picture)
+        return;
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, picture);
+    BitBlt(dc, x, y, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+}
+
+/* The piano picture is loaded for each paint and deleted after it. */
+static void paint_piano(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    HBITMAP piano = LoadBitmapA(frame_instance, frame_true_colour() ? "MPIANO" : "SPIANO");
+    copy_picture(dc, 0, 0, 635, 450, piano);
+    if (piano)
+        DeleteObject(piano);
+    EndPaint(hwnd, &ps);
+}
+
+/* The button is drawn into the main window's own context, not the one passed with the message. */
+static void draw_button(const DRAWITEMSTRUCT *item)
+{
+    if (item->CtlID != ID_EXIT)
+        return;
+    HDC dc = GetDC(main_window);
+    copy_picture(dc, EXIT_X, EXIT_Y, EXIT_SIZE, EXIT_SIZE, item->itemAction == ODA_SELECT ? exit_down : exit_up);
+    ReleaseDC(main_window, dc);
+}
+
+static void destroy_piano(void)
+{
+    midi_close();
+    if (exit_up)
+        DeleteObject(exit_up);
+    if (exit_down)
+        DeleteObject(exit_down);
+    exit_up = exit_down = NULL;
+    PostQuitMessage(0);
+}
+
+LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        create_piano(hwnd);
+        return 0;
+
+    case WM_PAINT:
+        paint_piano(hwnd);
+        return 0;
+
+    case WM_DRAWITEM:
+        draw_button((const DRAWITEMSTRUCT *)lParam);
+        return 0;
+
+    case WM_COMMAND:
+        if (wParam == ID_EXIT)
+            leave_to_launcher();
+        return 0;
+
+    case WM_SYSCOMMAND:
+        if (wParam == CMD_ABOUT) {
+            frame_show_about(hwnd);
+            return 0;
+        }
+        break;
+
+    case WM_DESTROY:
+        destroy_piano();
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
