@@ -19,3 +19,10 @@ void set_screen_dc_geometry(HDC hdc, core::Point origin, const core::Region& cli
 bool is_screen_dc(HDC hdc);
 
 }
+
+namespace gdi {
+
+// Tells the backend that the screen changed inside `dirty` (screen coordinates).
+void screen_changed(const core::Rect& dirty);
+
+}

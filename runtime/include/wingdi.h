@@ -97,6 +97,12 @@
 #define FLOODFILLSURFACE 1
 #define CLR_INVALID 0xFFFFFFFF
 
+// Region kinds returned by the clipping calls.
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+
 // Text alignment.
 #define TA_NOUPDATECP 0
 #define TA_UPDATECP 1
@@ -340,6 +346,7 @@ WINGDIAPI int WINAPI GetClipBox(HDC hdc, LPRECT rect);
 
 // Bitmaps.
 WINGDIAPI HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int width, int height);
+WINGDIAPI HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
 WINGDIAPI HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits);
 WINGDIAPI HBITMAP WINAPI CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                                         const BITMAPINFO* info, UINT usage);
@@ -396,6 +403,7 @@ WINGDIAPI int WINAPI SetAbortProc(HDC hdc, ABORTPROC proc);
 
 #define CreateDC CreateDCA
 #define GetObject GetObjectA
+#define LoadBitmap LoadBitmapA
 #define CreateFont CreateFontA
 #define CreateFontIndirect CreateFontIndirectA
 #define TextOut TextOutA
