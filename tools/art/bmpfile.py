@@ -1,0 +1,159 @@
+"""BMP files at the suite's depths: 4-bit with the standard 16-colour table, 8-bit with an own palette, 24-bit."""
+
+import struct
+
+from PIL import Image
+
+# The sixteen colours of the standard Windows palette, in index order.
+PALETTE16 = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
+    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+
+# A 4 x 4 Bayer matrix, thresholds in sixteenths.
+BAYER4 = [
+    [0, 8, 2, 10],
+    [12, 4, 14, 6],
+    [3, 11, 1, 9],
+    [15, 7, 13, 5],
+]
+
+
+def _row_bytes(width, bits):
+    return ((width * bits + 31) // 32) * 4
+
+
+def _write(path, width, height, bits, palette, rows):
+    """Writes a bottom-up BMP; rows are the packed pixel rows from top to bottom."""
+    stride = _row_bytes(width, bits)
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    pixels = b"".join(row.ljust(stride, b"\0") for row in reversed(rows))
+    offset = 14 + 40 + len(table)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(pixels),
+                       2835, 2835, len(palette), len(palette))
+    with open(path, "wb") as f:
+        f.write(header + info + table + pixels)
+
+
+def write24(path, image):
+    image = image.convert("RGB")
+    w, h = image.size
+    data = image.tobytes("raw", "BGR")
+    rows = [data[y * w * 3:(y + 1) * w * 3] for y in range(h)]
+    _write(path, w, h, 24, [], rows)
+
+
+def write4(path, indexed):
+    """Writes a picture already reduced to indexes 0..15 of the standard table (mode "P")."""
+    w, h = indexed.size
+    data = indexed.tobytes()
+    rows = []
+    for y in range(h):
+        line = data[y * w:(y + 1) * w]
+        if w % 2:
+            line += b"\0"
+        rows.append(bytes((line[i] << 4) | line[i + 1] for i in range(0, len(line), 2)))
+    _write(path, w, h, 4, PALETTE16, rows)
+
+
+def write8(path, image, colours=256):
+    """Writes a 256-colour picture with a palette of its own, chosen by median cut."""
+    image = image.convert("RGB")
+    q = image.quantize(colors=colours, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    pal = q.getpalette()[:3 * colours]
+    palette = [tuple(pal[i:i + 3]) for i in range(0, len(pal), 3)]
+    palette += [(0, 0, 0)] * (256 - len(palette))
+    w, h = q.size
+    data = q.tobytes()
+    rows = [data[y * w:(y + 1) * w] for y in range(h)]
+    _write(path, w, h, 8, palette, rows)
+
+
+def _dist(a, b):
+    # Weighted so that green differences count most, as the eye sees them.
+    return 2 * (a[0] - b[0]) ** 2 + 4 * (a[1] - b[1]) ** 2 + 3 * (a[2] - b[2]) ** 2
+
+
+def _mixes():
+    mixes = []
+    for a in range(16):
+        for b in range(a + 1, 16):
+            pa, pb = PALETTE16[a], PALETTE16[b]
+            # Mixing far-apart colours speckles badly; only neighbours are mixed.
+            if _dist(pa, pb) > 160000:
+                continue
+            for share in (4, 6, 8, 10, 12):
+                mix = tuple((pa[k] * (16 - share) + pb[k] * share) / 16 for k in range(3))
+                mixes.append((mix, _dist(pa, pb) // 40, (a, b, share)))
+    return mixes
+
+
+_MIXES = _mixes()
+
+
+def _plan(colour, dither):
+    """How a colour is shown: (index, other index, share of the other in sixteenths)."""
+    best = min(range(16), key=lambda i: _dist(colour, PALETTE16[i]))
+    err = _dist(colour, PALETTE16[best])
+    if not dither or err < 300:
+        return (best, best, 0)
+    plan = (best, best, 0)
+    for mix, penalty, candidate in _MIXES:
+        e = _dist(colour, mix) + penalty
+        if e < err:
+            plan, err = candidate, e
+    return plan
+
+
+def reduce16(image, dither=True):
+    """Reduces an RGB picture to the standard 16 colours.
+
+    Colours close to one of the sixteen stay flat; others become an ordered (Bayer) mix of two
+    neighbouring colours, which keeps large areas calm and outlines clean, unlike error diffusion.
+    """
+    image = image.convert("RGB")
+    w, h = image.size
+    src = image.load()
+    plans = {}
+    out = bytearray(w * h)
+    for y in range(h):
+        bayer = BAYER4[y & 3]
+        for x in range(w):
+            c = src[x, y]
+            p = plans.get(c)
+            if p is None:
+                # Near colours share one plan so that soft edges cost little to plan.
+                key = (c[0] & 0xF8, c[1] & 0xF8, c[2] & 0xF8)
+                p = plans.get(key)
+                if p is None:
+                    p = plans[key] = _plan(key, dither)
+                exact = _plan(c, False)
+                if _dist(c, PALETTE16[exact[0]]) < 300:
+                    p = exact
+                plans[c] = p
+            out[y * w + x] = p[1] if p[2] > bayer[x & 3] else p[0]
+    result = Image.frombytes("P", (w, h), bytes(out))
+    result.putpalette([v for rgb in PALETTE16 for v in rgb])
+    return result
+
+
+def indexed_to_rgb(indexed):
+    return indexed.convert("RGB")
+
+
+def write16(path, image, dither=True):
+    write4(path, reduce16(image, dither))
+
+
+def read(path):
+    """Reads a BMP back: (width, height, bits, palette, PIL image)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    offset, = struct.unpack_from("<I", data, 10)
+    size, w, h, planes, bits, comp, _, _, _, used, _ = struct.unpack_from("<IiiHHIIiiII", data, 14)
+    ncol = used or (1 << bits if bits <= 8 else 0)
+    palette = [(data[54 + 4 * i + 2], data[54 + 4 * i + 1], data[54 + 4 * i]) for i in range(ncol)]
+    return w, h, bits, palette, Image.open(path).convert("RGB")

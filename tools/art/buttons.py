@@ -1,0 +1,77 @@
+"""The round 40 x 40 picture buttons that every activity shares: Exit, Music and Next."""
+
+from functools import lru_cache
+
+import paint
+from paint import Canvas
+
+SIZE = (40, 40)
+
+# Face colours of the buttons (top and bottom of the gradient).
+FACES = {
+    "exit": ((255, 120, 110), (200, 30, 40)),
+    "music": ((120, 220, 255), (20, 110, 210)),
+    "music_off": ((215, 215, 225), (140, 140, 155)),
+    "next": ((140, 240, 120), (30, 150, 40)),
+}
+
+
+def _button(face, pressed, draw_icon, surround=(0, 0, 0, 0)):
+    c = Canvas(SIZE, surround)
+    top, bottom = FACES[face]
+    if pressed:
+        top, bottom = paint.mix(top, (0, 0, 0), 0.25), paint.mix(bottom, (0, 0, 0), 0.2)
+    c.ellipse((1, 2, 39, 40), (60, 40, 70, 110))
+    d = 1 if pressed else 0
+    c.ellipse((1 + d, 1 + d, 38, 38), paint.OUTLINE)
+    inner = Canvas((36, 36), (0, 0, 0, 0))
+    inner.vgradient((0, 0, 36, 36), bottom if pressed else top, top if pressed else bottom)
+    mask = Canvas((36, 36), (0, 0, 0, 0))
+    mask.ellipse((0, 0, 36, 36), (255, 255, 255, 255))
+    disc = inner.result()
+    disc.putalpha(mask.result().getchannel("A"))
+    c.paste(disc, (2.5 + d, 2.5 + d), (34, 34))
+    if not pressed:
+        c.ellipse((9, 5, 31, 15), (255, 255, 255, 70))
+    draw_icon(c, d)
+    return c
+
+
+def _house(c, d):
+    white, ink = (255, 255, 255), paint.OUTLINE
+    c.polygon([(20 + d, 9 + d), (31 + d, 19 + d), (9 + d, 19 + d)], white, ink, 1.2)
+    c.rect((12 + d, 19 + d, 28 + d, 30 + d), white, ink, 1.2)
+    c.rect((18 + d, 23 + d, 22.5 + d, 30 + d), (230, 60, 60), ink, 1)
+
+
+def _note(c, d, slashed=False):
+    ink = (255, 255, 255) if not slashed else (90, 90, 100)
+    c.ellipse((10 + d, 24 + d, 18 + d, 30 + d), ink)
+    c.ellipse((21 + d, 21 + d, 29 + d, 27 + d), ink)
+    c.line([(17 + d, 27 + d), (17 + d, 11 + d)], ink, 2.2)
+    c.line([(28 + d, 24 + d), (28 + d, 9 + d)], ink, 2.2)
+    c.polygon([(16 + d, 10 + d), (29 + d, 7 + d), (29 + d, 12 + d), (16 + d, 15 + d)], ink)
+    if slashed:
+        c.line([(9 + d, 9 + d), (31 + d, 31 + d)], (220, 30, 40), 3)
+
+
+def _arrow(c, d):
+    c.polygon([(9 + d, 16 + d), (20 + d, 16 + d), (20 + d, 10 + d), (31 + d, 20 + d), (20 + d, 30 + d),
+               (20 + d, 24 + d), (9 + d, 24 + d)], (255, 255, 255), paint.OUTLINE, 1.2)
+
+
+@lru_cache(maxsize=None)
+def picture(kind, surround=(192, 192, 192)):
+    """kind: exit, exit_down, music_on, music_off, music_down, next, next_down. RGB on the surround."""
+    bg = surround + (255,)
+    if kind.startswith("exit"):
+        c = _button("exit", kind.endswith("down"), _house, bg)
+    elif kind == "music_on":
+        c = _button("music", False, _note, bg)
+    elif kind == "music_off":
+        c = _button("music_off", False, lambda c, d: _note(c, d, True), bg)
+    elif kind == "music_down":
+        c = _button("music", True, _note, bg)
+    else:
+        c = _button("next", kind.endswith("down"), _arrow, bg)
+    return c.rgb()
