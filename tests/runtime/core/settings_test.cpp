@@ -1,0 +1,134 @@
+// Settings from the environment: the values, the defaults, and what a malformed value gets.
+#include "core/settings.h"
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+const char* const all_variables[] = { "BRIMBLE_BACKEND", "BRIMBLE_SCREEN", "BRIMBLE_SCALE", "BRIMBLE_SCRIPT",
+    "BRIMBLE_LOG", "BRIMBLE_TICK0", "BRIMBLE_DIR", "BRIMBLE_EXEC", "BRIMBLE_AUDIO_OUT", "BRIMBLE_SOUNDFONT",
+    "BRIMBLE_SHOW", "DISPLAY", "WAYLAND_DISPLAY" };
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : all_variables)
+            unsetenv(name);
+    }
+    void TearDown() override { SetUp(); }
+
+    // Reads the settings and what they said on stderr.
+    std::string init(const char* argv0 = "/opt/suite/daubery")
+    {
+        ::testing::internal::CaptureStderr();
+        init_settings(argv0);
+        return ::testing::internal::GetCapturedStderr();
+    }
+};
+
+}
+
+TEST_F(SettingsTest, DefaultsWithoutADisplay)
+{
+    EXPECT_EQ(init(), "");
+    const Settings& s = settings();
+    EXPECT_EQ(s.backend, BackendKind::Headless);
+    EXPECT_EQ(s.screen_width, 640);
+    EXPECT_EQ(s.screen_height, 480);
+    EXPECT_EQ(s.screen_bits, 32);
+    EXPECT_FALSE(s.screen_given);
+    EXPECT_EQ(s.scale, 0);
+    EXPECT_EQ(s.tick0, 0u);
+    EXPECT_EQ(s.exec, ExecMode::Log);
+    EXPECT_EQ(s.show_command, 1);
+    EXPECT_EQ(s.program_name, "daubery");
+    EXPECT_TRUE(s.script_path.empty());
+    EXPECT_TRUE(s.log_path.empty());
+    // The folder of the running program: this test's own.
+    EXPECT_FALSE(s.suite_dir.empty());
+    EXPECT_EQ(s.suite_dir.front(), '/');
+    EXPECT_NE(s.suite_dir.back(), '/');
+}
+
+TEST_F(SettingsTest, ValuesAreRead)
+{
+    setenv("BRIMBLE_BACKEND", "headless", 1);
+    setenv("BRIMBLE_SCREEN", "800x600x8", 1);
+    setenv("BRIMBLE_SCALE", "3", 1);
+    setenv("BRIMBLE_SCRIPT", "s.txt", 1);
+    setenv("BRIMBLE_LOG", "/tmp/l.log", 1);
+    setenv("BRIMBLE_TICK0", "4294967295", 1);
+    setenv("BRIMBLE_DIR", "/srv/suite//", 1);
+    setenv("BRIMBLE_EXEC", "run", 1);
+    setenv("BRIMBLE_AUDIO_OUT", "o.wav", 1);
+    setenv("BRIMBLE_SOUNDFONT", "/usr/share/sounds/sf2/x.sf2", 1);
+    setenv("BRIMBLE_SHOW", "5", 1);
+    EXPECT_EQ(init("brimble.exe"), "");
+    const Settings& s = settings();
+    EXPECT_EQ(s.screen_width, 800);
+    EXPECT_EQ(s.screen_height, 600);
+    EXPECT_EQ(s.screen_bits, 8);
+    EXPECT_TRUE(s.screen_given);
+    EXPECT_EQ(s.scale, 3);
+    EXPECT_EQ(s.script_path, "s.txt");
+    EXPECT_EQ(s.log_path, "/tmp/l.log");
+    EXPECT_EQ(s.tick0, 4294967295u);
+    EXPECT_EQ(s.suite_dir, "/srv/suite");
+    EXPECT_EQ(s.exec, ExecMode::Run);
+    EXPECT_EQ(s.audio_out, "o.wav");
+    EXPECT_EQ(s.soundfont, "/usr/share/sounds/sf2/x.sf2");
+    EXPECT_EQ(s.show_command, 5);
+    EXPECT_EQ(s.program_name, "brimble");
+}
+
+TEST_F(SettingsTest, MalformedValuesAreNamedAndGetTheDefault)
+{
+    struct Case {
+        const char* name;
+        const char* value;
+    } cases[] = {
+        { "BRIMBLE_BACKEND", "x11" },
+        { "BRIMBLE_SCREEN", "640x480" },
+        { "BRIMBLE_SCREEN", "640x480x12" },
+        { "BRIMBLE_SCREEN", "0x480x32" },
+        { "BRIMBLE_SCREEN", "640 x480x32" },
+        { "BRIMBLE_SCREEN", "99999x480x32" },
+        { "BRIMBLE_SCALE", "0" },
+        { "BRIMBLE_SCALE", "2.5" },
+        { "BRIMBLE_TICK0", "-1" },
+        { "BRIMBLE_TICK0", "4294967296" },
+        { "BRIMBLE_TICK0", "12ab" },
+        { "BRIMBLE_EXEC", "maybe" },
+        { "BRIMBLE_SHOW", "hidden" },
+    };
+    for (auto& c : cases) {
+        SetUp();
+        setenv(c.name, c.value, 1);
+        std::string said = init();
+        EXPECT_NE(said.find(c.name), std::string::npos) << c.name << "=" << c.value << ": " << said;
+        EXPECT_NE(said.find("default"), std::string::npos) << said;
+        const Settings& s = settings();
+        EXPECT_EQ(s.backend, BackendKind::Headless);
+        EXPECT_EQ(s.screen_width, 640);
+        EXPECT_EQ(s.screen_bits, 32);
+        EXPECT_FALSE(s.screen_given);
+        EXPECT_EQ(s.scale, 0);
+        EXPECT_EQ(s.tick0, 0u);
+        EXPECT_EQ(s.exec, ExecMode::Log);
+        EXPECT_EQ(s.show_command, 1);
+    }
+}
+
+TEST_F(SettingsTest, ExecFollowsTheBackendUnlessGiven)
+{
+    setenv("BRIMBLE_BACKEND", "sdl", 1);
+    init();
+    EXPECT_EQ(settings().backend, BackendKind::Sdl);
+    EXPECT_EQ(settings().exec, ExecMode::Run);
+    setenv("BRIMBLE_EXEC", "log", 1);
+    init();
+    EXPECT_EQ(settings().exec, ExecMode::Log);
+}
