@@ -41,6 +41,8 @@ bool Mixer::ensure_open()
     // Under the headless backend the stream is rendered in virtual time, so every change is
     // placed on the frame of the clock; a real device plays changes as soon as it pulls.
     m_timed = core::settings().backend == core::BackendKind::Headless;
+    // The headless stream is silent up to the moment it opens; frames count from the clock's start.
+    m_frame = m_timed ? frames_for_ms(core::elapsed_ms()) : 0;
     m_open = backend::current().open_audio(this, sample_rate);
     if (m_open)
         Synth::the().start_loading();
@@ -281,7 +283,13 @@ void Mixer::reset_for_testing()
     m_voices = {};
     m_song = {};
     m_retained.clear();
-    Synth::the().all_notes_off(0, 32);
+    // The effects of the synthesizer ring on after a reset: their tail is rendered away.
+    Synth::the().reset_all();
+    if (Synth::the().ready()) {
+        std::vector<float> scratch(2 * 4096);
+        for (int i = 0; i < 3 * sample_rate / 4096; ++i)
+            Synth::the().write(scratch.data(), 4096);
+    }
 }
 
 }

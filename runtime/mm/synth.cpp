@@ -158,6 +158,12 @@ void Synth::reset_channels(int first_channel, int count)
     }
 }
 
+void Synth::reset_all()
+{
+    if (ready())
+        fluid_synth_system_reset(m_impl->synth);
+}
+
 void Synth::write(float* frames, int count)
 {
     if (!ready()) {

@@ -32,6 +32,8 @@ public:
     void all_notes_off(int first_channel, int count);
     // Sets the channels back to piano, no bend and default controllers.
     void reset_channels(int first_channel, int count);
+    // Silences everything at once and forgets every channel's state, effects included.
+    void reset_all();
     // Writes `count` interleaved stereo frames.
     void write(float* frames, int count);
 

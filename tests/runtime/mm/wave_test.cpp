@@ -1,0 +1,118 @@
+// The WAVE reader: good and broken headers, the length rule and the conversion to the mixer's format.
+#include "mm/wave.h"
+#include "mm_fixture.h"
+
+using namespace mmtest;
+
+namespace {
+
+std::vector<uint8_t> with_u16(std::vector<uint8_t> v, size_t at, uint16_t x)
+{
+    v[at] = uint8_t(x);
+    v[at + 1] = uint8_t(x >> 8);
+    return v;
+}
+
+std::vector<uint8_t> with_u32(std::vector<uint8_t> v, size_t at, uint32_t x)
+{
+    for (int i = 0; i < 4; ++i)
+        v[at + size_t(i)] = uint8_t(x >> (8 * i));
+    return v;
+}
+
+// Offsets in the 44-byte header of wave_file().
+constexpr size_t riff_size_at = 4, channels_at = 22, rate_at = 24, align_at = 32, bits_at = 34, data_size_at = 40;
+
+}
+
+TEST(WaveReader, AcceptsTheUsualPcmFormats)
+{
+    struct Case {
+        int channels;
+        uint32_t rate;
+        int bits;
+        size_t data_bytes;
+        uint32_t length_ms;
+    };
+    const Case cases[] = {
+        { 1, 8000, 8, 8000, 1000 },
+        { 1, 11025, 8, 5512, 499 }, // 499.95 ms, truncated
+        { 2, 22050, 16, 88200, 1000 },
+        { 1, 44100, 16, 882, 10 },
+        { 2, 48000, 8, 960, 10 },
+        { 1, 22050, 16, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        auto bytes = wave_file(c.channels, c.rate, c.bits, std::vector<uint8_t>(c.data_bytes, 0x80));
+        auto wave = mm::parse_wave(bytes);
+        ASSERT_TRUE(wave) << c.channels << " channels, " << c.rate << " Hz, " << c.bits << " bits";
+        EXPECT_EQ(wave->channels, c.channels);
+        EXPECT_EQ(wave->rate, c.rate);
+        EXPECT_EQ(wave->bits, c.bits);
+        EXPECT_EQ(wave->length_ms(), c.length_ms) << c.rate << " Hz";
+    }
+}
+
+TEST(WaveReader, SkipsOtherChunksAndDropsAPartialFrame)
+{
+    auto bytes = wave_file(2, 22050, 16, std::vector<uint8_t>(4 * 100 + 3, 0));
+    // A "LIST" chunk of odd size (padded) between "fmt " and "data".
+    std::vector<uint8_t> list { 'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0 };
+    bytes.insert(bytes.begin() + 36, list.begin(), list.end());
+    bytes = with_u32(bytes, riff_size_at, uint32_t(bytes.size() - 8));
+    auto wave = mm::parse_wave(bytes);
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->data.size(), 400u);
+}
+
+TEST(WaveReader, RefusesBrokenHeaders)
+{
+    auto good = square_wave(100, 0.5);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> cases = {
+        { "empty", {} },
+        { "only the RIFF header", std::vector<uint8_t>(good.begin(), good.begin() + 12) },
+        { "not RIFF", with_u32(good, 0, 0x46464952 + 1) },
+        { "not WAVE", with_u32(good, 8, 0x12345678) },
+        { "no data chunk", std::vector<uint8_t>(good.begin(), good.begin() + 36) },
+        { "data cut short", std::vector<uint8_t>(good.begin(), good.end() - 10) },
+        { "data claims more than the file", with_u32(good, data_size_at, 0xFFFFFFF0) },
+        { "fmt too short", with_u32(good, 16, 8) },
+        { "compressed coding", with_u16(good, 20, 2) },
+        { "three channels", with_u16(good, channels_at, 3) },
+        { "no channels", with_u16(good, channels_at, 0) },
+        { "24 bits", with_u16(good, bits_at, 24) },
+        { "rate 0", with_u32(good, rate_at, 0) },
+        { "wrong block align", with_u16(good, align_at, 4) },
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(mm::parse_wave(c.bytes)) << c.what;
+    // A RIFF size larger than the data ends the chunks with the data: the sound is still whole.
+    EXPECT_TRUE(mm::parse_wave(with_u32(good, riff_size_at, 0x7FFFFFFF)));
+}
+
+TEST(WaveReader, DecodesToStereoAtTheMixerRate)
+{
+    // 8-bit mono at 11025 Hz: 0x80 is silence, 0xC0 half level.
+    std::vector<uint8_t> data(1103, 0xC0);
+    auto wave = mm::parse_wave(wave_file(1, 11025, 8, data));
+    ASSERT_TRUE(wave);
+    auto sound = mm::decode_wave(*wave);
+    EXPECT_NEAR(double(sound->frame_count()), 1103.0 * 4, 4);
+    for (size_t i = 0; i < sound->samples.size(); ++i)
+        ASSERT_NEAR(sound->samples[i], 0.5f, 1e-6) << "sample " << i;
+}
+
+TEST(WaveReader, ResamplesLinearly)
+{
+    // Two stereo frames at 22050 Hz, left rising from 0 to 0.5: the frame between them is halfway.
+    std::vector<uint8_t> data { 0, 0, 0, 0, 0x00, 0x40, 0x00, 0xC0 };
+    auto sound = mm::decode_wave(*mm::parse_wave(wave_file(2, 22050, 16, data)));
+    ASSERT_GE(sound->frame_count(), 3u);
+    EXPECT_NEAR(sound->samples[2], 0.25f, 1e-4);  // left, between the frames
+    EXPECT_NEAR(sound->samples[3], -0.25f, 1e-4); // right
+    EXPECT_NEAR(sound->samples[4], 0.5f, 1e-4);
+}
