@@ -3,6 +3,7 @@
 #include "png_image.h"
 #include "scenario.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace brimble::test;
@@ -186,14 +187,20 @@ namespace {
 
 struct MusicButton {
     const char* program;
-    int x, y; // the middle of the music control
+    int x, y;              // the middle of the music control
+    const char* pictures;  // the file its pictures come from
 };
 
 const MusicButton music_buttons[] = {
-    { "puzzles", 575, 230 },
-    { "daubery", 120, 415 },
-    { "quibbet", 570, 63 },
+    { "puzzles", 575, 230, "puzzles" },
+    { "daubery", 120, 415, "Keys.dll" },
+    { "quibbet", 570, 63, "pic24.dll" },
 };
+
+bool in_suite(const char* name)
+{
+    return std::filesystem::exists(std::filesystem::path(suite_dir()) / name);
+}
 
 const Activity& activity_named(const char* program)
 {
@@ -227,6 +234,8 @@ TEST(Frame, MusicControlTurnsTheSongOffAndOnAndShowsIt)
         ASSERT_GE(reopened, 0) << run.describe();
         EXPECT_EQ(run.events_starting(song_open(activity)).size(), 2u) << run.describe();
 
+        if (!in_suite(button.pictures))
+            continue; // without its pictures the control cannot show the state
         Image on = shot_part(run, "on.png", button.x, button.y);
         Image off = shot_part(run, "off.png", button.x, button.y);
         Image again = shot_part(run, "again.png", button.x, button.y);
