@@ -73,8 +73,12 @@ def write8(path, image, colours=256):
 
 
 def _dist(a, b):
-    # Weighted so that green differences count most, as the eye sees them.
-    return 2 * (a[0] - b[0]) ** 2 + 4 * (a[1] - b[1]) ** 2 + 3 * (a[2] - b[2]) ** 2
+    """Distance of two colours in a rough opponent space: lightness counts most, then hue."""
+    dr, dg, db = a[0] - b[0], a[1] - b[1], a[2] - b[2]
+    dy = 0.299 * dr + 0.587 * dg + 0.114 * db
+    rg = dr - dg
+    by = db - (dr + dg) / 2
+    return 3 * dy * dy + rg * rg + by * by
 
 
 def _mixes():
@@ -82,14 +86,17 @@ def _mixes():
     for a in range(16):
         for b in range(a + 1, 16):
             pa, pb = PALETTE16[a], PALETTE16[b]
-            # Mixing far-apart colours speckles badly; only neighbours are mixed.
-            if _dist(pa, pb) > 160000:
-                continue
-            for share in (4, 6, 8, 10, 12):
+            for share in (2, 4, 6, 8, 10, 12, 14):
                 mix = tuple((pa[k] * (16 - share) + pb[k] * share) / 16 for k in range(3))
-                mixes.append((mix, _dist(pa, pb) // 40, (a, b, share)))
+                # The visible grain of a mix grows with the distance of its two colours and is
+                # largest at half and half; a mix must be that much better to be chosen.
+                grain = _dist(pa, pb) * share * (16 - share) / 256 / GRAIN
+                mixes.append((mix, grain, (a, b, share)))
     return mixes
 
+
+# How much dither grain is tolerated for a closer colour (larger: more dithering).
+GRAIN = 12
 
 _MIXES = _mixes()
 

@@ -67,7 +67,8 @@ class Song:
 
 def read_length(path):
     """Length of a MIDI file in seconds (tempo changes honoured), for checks and reports."""
-    data = open(path, "rb").read()
+    with open(path, "rb") as f:
+        data = f.read()
     assert data[:4] == b"MThd"
     _, fmt, ntracks, division = struct.unpack(">IHHH", data[4:14])
     pos = 14

@@ -27,3 +27,28 @@ def split(rgba, dither=True):
     mask = Image.frombytes("P", rgba.size, bytes(0 if v else 15 for v in a))
     mask.putpalette([v for rgb in bmpfile.PALETTE16 for v in rgb])
     return picture, mask
+
+
+def keep_region(indexed, start, index):
+    """Recolours every pixel of colour index that is not 4-connected to start, so one fill reaches all of it."""
+    w, h = indexed.size
+    px = bytearray(indexed.tobytes())
+    seen = bytearray(w * h)
+    todo = [start]
+    seen[start[1] * w + start[0]] = 1
+    while todo:
+        x, y = todo.pop()
+        for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if 0 <= nx < w and 0 <= ny < h and not seen[ny * w + nx] and px[ny * w + nx] == index:
+                seen[ny * w + nx] = 1
+                todo.append((nx, ny))
+    # An enclosed pixel takes the colour of a neighbour outside the region (an edge of the symbol).
+    for i in range(w * h):
+        if px[i] == index and not seen[i]:
+            x, y = i % w, i // w
+            around = [px[ny * w + nx] for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+                      if 0 <= nx < w and 0 <= ny < h and px[ny * w + nx] != index]
+            px[i] = max(set(around), key=around.count) if around else 15
+    out = Image.frombytes("P", (w, h), bytes(px))
+    out.putpalette(indexed.getpalette())
+    return out

@@ -44,24 +44,108 @@ SCENES = ["tree", "lake", "sea", "flowers"]
 @lru_cache(maxsize=None)
 def background():
     c = Canvas((640, 450), (255, 255, 255, 255))
-    c.vgradient((0, 0, 640, 450), (255, 250, 210), (255, 220, 150))
-    c.rounded((46, 35, 536, 355), 12, (120, 70, 30), paint.OUTLINE, 2)
+    c.vgradient((0, 0, 640, 450), (255, 255, 200), (255, 240, 160))
+    # Confetti of numbers along the left margin and the top, away from the controls.
+    colours = [(255, 0, 0), (0, 0, 255), (0, 160, 0), (255, 0, 255), (0, 128, 128), (255, 128, 0)]
+    for i in range(10):
+        c.text((24, 60 + i * 29), str(i + 1), 20, colours[i % 6], outline=(255, 255, 255), stroke=1.5)
+    c.text((290, 20), "NUMBOLO", 26, (0, 0, 160), outline=(255, 255, 255), stroke=2)
+    # A wooden frame round the scene.
+    c.rounded((44, 33, 538, 357), 14, (160, 90, 30), paint.OUTLINE, 2)
+    c.rounded((49, 38, 533, 352), 10, (200, 130, 60))
+    c.rect((54, 43, 528, 347), paint.OUTLINE)
     c.rect((56, 45, 526, 345), (255, 255, 255))
-    c.rounded((50, 364, 574, 420), 10, (255, 255, 255), paint.OUTLINE, 2)
-    c.rounded((528, 138, 602, 342), 10, (255, 255, 255), paint.OUTLINE, 2)
-    c.text((588, 390), "", 20, paint.OUTLINE)
+    # Calm panels under the number row, the mode buttons and the Exit and Music buttons.
+    c.rounded((50, 364, 574, 420), 12, (255, 255, 255), paint.OUTLINE, 2)
+    c.rounded((527, 136, 603, 344), 12, (255, 255, 255), paint.OUTLINE, 2)
+    c.rounded((535, 32, 591, 138), 12, (255, 255, 255), paint.OUTLINE, 2)
     return c.rgb()
 
 
 def _button(kind):
-    return lambda: buttons.picture(kind, (255, 236, 180))
+    return lambda: buttons.picture(kind, (255, 255, 255))
+
+
+SKY = ((80, 180, 255), (175, 228, 255))
+
+
+def _sky(c, horizon):
+    c.vgradient((0, 0, 450, horizon), *SKY)
+    c.ellipse((-30, -30, 50, 50), (255, 255, 0), (255, 160, 0), 2)
+    for x, y in ((150, 22), (300, 40)):
+        for dx, dy, r in ((0, 0, 14), (16, -6, 16), (32, 0, 13)):
+            c.ellipse((x + dx - r, y + dy - r, x + dx + r, y + dy + r), (255, 255, 255))
+
+
+def _tree_scene(c):
+    _sky(c, 110)
+    c.ellipse((-80, 80, 260, 170), (90, 200, 60))
+    c.ellipse((180, 70, 520, 170), (70, 180, 50))
+    c.vgradient((0, 110, 450, 300), (110, 220, 70), (40, 150, 40))
+    c.rect((0, 110, 450, 300), None)
+    c.polygon([(372, 300), (384, 110), (404, 110), (420, 300)], (140, 80, 30), paint.OUTLINE, 1.5)
+    for x, y, r in ((392, 70, 55), (350, 100, 40), (432, 105, 40), (392, 125, 35)):
+        c.ellipse((x - r, y - r, x + r, y + r), (30, 150, 40), paint.OUTLINE, 1.5)
+    for x, y in ((370, 60), (410, 90), (360, 110), (420, 50), (395, 120), (440, 95)):
+        c.ellipse((x - 5, y - 5, x + 5, y + 5), (240, 0, 0), paint.OUTLINE, 1)
+    for x in range(8, 450, 22):
+        c.line([(x, 300), (x + 3, 290)], (20, 120, 20), 1.5)
+
+
+def _lake_scene(c):
+    _sky(c, 95)
+    c.ellipse((-60, 60, 200, 130), (60, 170, 60))
+    c.ellipse((150, 55, 480, 130), (40, 150, 50))
+    c.vgradient((0, 95, 450, 300), (120, 200, 255), (30, 100, 220))
+    for y in range(120, 300, 26):
+        for x in range((y * 7) % 60, 450, 90):
+            c.line([(x, y), (x + 22, y)], (200, 235, 255), 1.5)
+    for x, y in ((330, 250), (395, 215), (300, 290)):
+        c.ellipse((x - 26, y - 9, x + 26, y + 9), (40, 170, 40), paint.OUTLINE, 1)
+    c.ellipse((390, 208, 402, 218), (255, 120, 200), paint.OUTLINE, 1)
+    for x in range(400, 450, 9):
+        c.line([(x, 300), (x - 4, 170 + (x * 13) % 40)], (30, 130, 30), 2.5)
+        c.ellipse((x - 8, 165 + (x * 13) % 40, x, 185 + (x * 13) % 40), (130, 70, 20))
+
+
+def _sea_scene(c):
+    c.vgradient((0, 0, 450, 300), (110, 220, 255), (20, 70, 200))
+    c.polygon([(0, 268), (90, 258), (200, 266), (320, 255), (450, 262), (450, 300), (0, 300)],
+              (245, 220, 130), paint.OUTLINE, 1)
+    for x, h in ((352, 120), (380, 160), (410, 110), (436, 150)):
+        pts = [(x + (6 if i % 2 else -6), 270 - h * i / 8) for i in range(9)]
+        c.line(pts, (20, 150, 50), 6)
+    c.ellipse((300, 250, 350, 278), (150, 140, 160), paint.OUTLINE, 1.5)
+    for x, y, r in ((420, 40, 6), (430, 20, 4), (412, 70, 5)):
+        c.ellipse((x - r, y - r, x + r, y + r), None, (255, 255, 255), 1.5)
+    c.emoji("🐚", (250, 268, 272, 290))
+    c.emoji("⭐", (60, 272, 80, 292))
+
+
+def _flowers_scene(c):
+    _sky(c, 100)
+    c.vgradient((0, 100, 450, 300), (130, 230, 90), (50, 170, 50))
+    flowers = [(350, 150, (255, 0, 0)), (400, 190, (255, 255, 0)), (430, 140, (255, 0, 255)),
+               (330, 230, (255, 255, 255)), (390, 260, (255, 0, 0)), (440, 240, (255, 255, 0)),
+               (30, 285, (255, 0, 255)), (120, 290, (255, 255, 0)), (230, 288, (255, 0, 0)),
+               (310, 280, (255, 255, 255)), (365, 125, (255, 255, 255))]
+    for x, y, colour in flowers:
+        c.line([(x, y), (x, y + 40)], (20, 120, 20), 2.5)
+        for k in range(5):
+            import math
+            a = k * 2 * math.pi / 5
+            px, py = x + 8 * math.cos(a), y + 8 * math.sin(a)
+            c.ellipse((px - 6, py - 6, px + 6, py + 6), colour, paint.OUTLINE, 1)
+        c.ellipse((x - 5, y - 5, x + 5, y + 5), (255, 200, 0), paint.OUTLINE, 1)
+
+
+SCENE_DRAW = {"tree": _tree_scene, "lake": _lake_scene, "sea": _sea_scene, "flowers": _flowers_scene}
 
 
 @lru_cache(maxsize=None)
 def scene(name):
     c = Canvas((450, 300))
-    c.vgradient((0, 0, 450, 300), (200, 235, 255), (120, 200, 120))
-    c.text((380, 40), name, 24, paint.OUTLINE)
+    SCENE_DRAW[name](c)
     return c.rgb()
 
 
@@ -107,15 +191,35 @@ def _write_indexed(which, index, frame):
     return lambda path: bmpfile.write4(path, animal_pair(index, frame)[which])
 
 
-MODES = {"n": "123", "c": "count", "a": "+", "s": "-"}
+MODES = "ncas"
 
 
 @lru_cache(maxsize=None)
 def mode_picture(letter):
     c = Canvas((60, 40), (192, 192, 192, 255))
     c.rect((0, 0, 59.75, 39.75), None, (128, 128, 128), 1)
-    c.text((30, 20), MODES[letter], 20, (0, 0, 128))
+    ink = (0, 0, 128)
+    if letter == "n":
+        for i, (digit, colour) in enumerate(zip("123", [(255, 0, 0), (0, 0, 255), (0, 160, 0)])):
+            c.text((16 + 14 * i, 21), digit, 22, colour, outline=ink, stroke=1)
+    elif letter == "c":
+        for i, colour in enumerate([(255, 0, 0), (255, 255, 0), (0, 200, 0), (0, 0, 255)]):
+            c.ellipse((7 + 12 * i, 14, 18 + 12 * i, 25), colour, ink, 1)
+        c.line([(4, 19.5), (56, 19.5)], ink, 1)
+    elif letter == "a":
+        c.rect((26, 8, 34, 32), (0, 200, 0), ink, 1.2)
+        c.rect((18, 16, 42, 24), (0, 200, 0), ink, 1.2)
+        c.rect((27, 16.6, 33, 23.4), (0, 200, 0))
+    else:
+        c.rect((16, 16, 44, 24), (255, 0, 0), ink, 1.2)
     return c.rgb()
+
+
+def write_mode(letter):
+    def write(path):
+        indexed = bmpfile.reduce16(mode_picture(letter), dither=False)
+        bmpfile.write4(path, sprites.keep_region(indexed, (2, 2), 7))
+    return write
 
 
 def bird_cursor(path):
@@ -148,7 +252,7 @@ def files():
             f[f"{prefix}{frame}.bmp"] = _write_indexed(0, i, frame)
             f[f"{prefix}{frame}m.bmp"] = _write_indexed(1, i, frame)
     for letter in MODES:
-        f[f"mode_{letter}.bmp"] = bmp16(lambda letter=letter: mode_picture(letter), dither=False)
+        f[f"mode_{letter}.bmp"] = write_mode(letter)
     f["bird.cur"] = bird_cursor
     f["numbolo.ico"] = icon
     for name, text in WORDS:

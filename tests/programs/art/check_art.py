@@ -1,0 +1,222 @@
+"""Checks the built art of the suite: every file named, its size and depth, masks, mode pictures, sounds, songs.
+
+    check_art.py ART_DIR SUITE_DIR
+"""
+
+import os
+import struct
+import sys
+import unittest
+import wave
+
+ART, SUITE = sys.argv[1], sys.argv[2]
+del sys.argv[1:3]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/art"))
+
+import midi  # noqa: E402
+
+STANDARD16 = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
+    (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
+    (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+
+ANIMALS = ["r", "s", "w", "d", "f", "c", "b", "but"]
+WORDS = ["how", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "rab", "rabs",
+         "squirrel", "squirrels", "swan", "swans", "duck", "ducks", "fish", "crab", "crabs", "bee", "bees",
+         "butter", "butters", "plus", "minus", "equals", "awe", "excel", "good", "the"]
+
+# (program, file, width, height, bits)
+PICTURES = [
+    ("brimble", "launcher16.bmp", 640, 450, 4), ("brimble", "launcher24.bmp", 640, 450, 24),
+    ("brimble", "switch16.bmp", 49, 63, 4), ("brimble", "switch24.bmp", 49, 63, 24),
+    ("numbolo", "numbolo.bmp", 640, 450, 4), ("numbolo", "numbolo24.bmp", 640, 450, 24),
+    ("puzzles", "board16.bmp", 600, 265, 4), ("puzzles", "board24.bmp", 600, 265, 24),
+    ("puzzles", "smile.bmp", 50, 50, 4),
+    ("daubery", "frame16.bmp", 640, 450, 4), ("daubery", "frame24.bmp", 640, 450, 24),
+    ("quibbet", "back4.bmp", 640, 450, 4), ("quibbet", "back24.bmp", 640, 450, 24),
+    ("plinkety", "spiano.bmp", 635, 450, 4), ("plinkety", "mpiano.bmp", 635, 450, 8),
+    ("plinkety", "exitup.bmp", 40, 40, 4), ("plinkety", "exitdn.bmp", 40, 40, 4),
+]
+for name in ["musicup", "musicdown", "musichi", "exitup", "exitdown"]:
+    PICTURES += [("numbolo", name + ".bmp", 40, 40, 4), ("numbolo", name + "24.bmp", 40, 40, 24)]
+for scene in ["tree", "lake", "sea", "flowers"]:
+    PICTURES.append(("numbolo", scene + ".bmp", 450, 300, 4))
+for letter in "ncas":
+    PICTURES.append(("numbolo", f"mode_{letter}.bmp", 60, 40, 4))
+for a in ANIMALS:
+    for i in range(1, 6):
+        PICTURES += [("numbolo", f"{a}{i}.bmp", 64, 64, 4), ("numbolo", f"{a}{i}m.bmp", 64, 64, 4)]
+for n in range(2, 9):
+    PICTURES += [("puzzles", f"button{n}_16.bmp", 40, 40, 4), ("puzzles", f"button{n}_24.bmp", 40, 40, 24)]
+for depth, bits in (("4", 4), ("24", 24)):
+    PICTURES += [("quibbet", f"letter_up{depth}.bmp", 75, 60, bits), ("quibbet", f"letter_down{depth}.bmp", 75, 60, bits)]
+    for n in (105, 106, 108, 119, 120):
+        PICTURES.append(("quibbet", f"b{n}_{depth}.bmp", 40, 40, bits))
+
+CURSORS = [("brimble", "hand.cur"), ("numbolo", "bird.cur"), ("puzzles", "hand.cur"), ("quibbet", "bird.cur")]
+ICONS = [("brimble", "launcher.ico"), ("numbolo", "numbolo.ico"), ("puzzles", "puzzles.ico"),
+         ("daubery", "color.ico"), ("quibbet", "quibbet.ico"), ("plinkety", "piano.ico")]
+SONGS = ["brimble.mid", "numbolo.mid", "puzzles.mid", "daubery.mid", "quibbet.mid"]
+
+
+class Bitmap:
+    """A BMP file read with its own parser, so that the check does not trust the writer's."""
+
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            data = f.read()
+        assert data[:2] == b"BM", path
+        self.offset, = struct.unpack_from("<I", data, 10)
+        (hsize, self.width, self.height, planes, self.bits, compression, _, _, _, used, _) = \
+            struct.unpack_from("<IiiHHIIiiII", data, 14)
+        assert hsize == 40 and planes == 1 and compression == 0 and self.height > 0, path
+        colours = used or (1 << self.bits if self.bits <= 8 else 0)
+        self.palette = [(data[54 + 4 * i + 2], data[54 + 4 * i + 1], data[54 + 4 * i]) for i in range(colours)]
+        self.stride = (self.width * self.bits + 31) // 32 * 4
+        self.data = data
+        assert len(data) >= self.offset + self.stride * self.height, path
+
+    def pixel(self, x, y):
+        row = self.offset + (self.height - 1 - y) * self.stride
+        if self.bits == 4:
+            v = self.data[row + x // 2]
+            return self.palette[(v >> 4) if x % 2 == 0 else (v & 15)]
+        if self.bits == 8:
+            return self.palette[self.data[row + x]]
+        p = row + 3 * x
+        return (self.data[p + 2], self.data[p + 1], self.data[p])
+
+    def pixels(self):
+        return [[self.pixel(x, y) for x in range(self.width)] for y in range(self.height)]
+
+
+def art(program, name):
+    return os.path.join(ART, program, name)
+
+
+class Pictures(unittest.TestCase):
+    def test_sizes_depths_and_tables(self):
+        for program, name, w, h, bits in PICTURES:
+            with self.subTest(file=f"{program}/{name}"):
+                b = Bitmap(art(program, name))
+                self.assertEqual((b.width, b.height, b.bits), (w, h, bits))
+                if bits == 4:
+                    self.assertEqual(b.palette, STANDARD16)
+                if bits == 8:
+                    self.assertLessEqual(len(b.palette), 256)
+
+    def test_animal_masks_and_pictures(self):
+        for a in ANIMALS:
+            for i in range(1, 6):
+                with self.subTest(picture=f"{a}{i}"):
+                    mask = Bitmap(art("numbolo", f"{a}{i}m.bmp")).pixels()
+                    pic = Bitmap(art("numbolo", f"{a}{i}.bmp")).pixels()
+                    figure = 0
+                    for y in range(64):
+                        for x in range(64):
+                            m = mask[y][x]
+                            self.assertIn(m, ((0, 0, 0), (255, 255, 255)), f"mask at {x},{y}")
+                            if m == (0, 0, 0):
+                                figure += 1
+                                self.assertNotEqual(pic[y][x], (0, 0, 0), f"black inside the figure at {x},{y}")
+                            else:
+                                self.assertEqual(pic[y][x], (0, 0, 0), f"not black outside at {x},{y}")
+                    self.assertGreater(figure, 40 if i == 5 else 400)
+
+    def test_gone_marks_differ_and_sit_low(self):
+        marks = []
+        for a in ANIMALS:
+            mask = Bitmap(art("numbolo", f"{a}5m.bmp")).pixels()
+            rows = [y for y in range(64) if (0, 0, 0) in mask[y]]
+            self.assertGreaterEqual(min(rows), 24, a)
+            marks.append(tuple(map(tuple, Bitmap(art("numbolo", f"{a}5.bmp")).pixels())))
+        self.assertEqual(len(set(marks)), len(marks))
+
+    def test_mode_pictures_grey_is_one_region_from_2_2(self):
+        grey = (192, 192, 192)
+        for letter in "ncas":
+            with self.subTest(mode=letter):
+                px = Bitmap(art("numbolo", f"mode_{letter}.bmp")).pixels()
+                self.assertEqual(px[2][2], grey)
+                seen, todo = {(2, 2)}, [(2, 2)]
+                while todo:
+                    x, y = todo.pop()
+                    for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                        if 0 <= nx < 60 and 0 <= ny < 40 and (nx, ny) not in seen and px[ny][nx] == grey:
+                            seen.add((nx, ny))
+                            todo.append((nx, ny))
+                total = sum(row.count(grey) for row in px)
+                self.assertEqual(len(seen), total, "grey outside the region that the fill reaches")
+                self.assertGreater(total - 0, 600)
+                self.assertLess(total, 60 * 40 - 150, "no symbol drawn")
+
+
+class CursorsAndIcons(unittest.TestCase):
+    def _directory(self, path, kind):
+        with open(path, "rb") as f:
+            data = f.read()
+        reserved, k, count = struct.unpack_from("<HHH", data, 0)
+        self.assertEqual((reserved, k), (0, kind))
+        self.assertGreaterEqual(count, 1)
+        entries = []
+        for i in range(count):
+            w, h, colours, _, a, b, size, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
+            self.assertLessEqual(offset + size, len(data))
+            hsize, dw, dh = struct.unpack_from("<Iii", data, offset)
+            self.assertEqual((hsize, dw, dh), (40, w or 256, 2 * (h or 256)))
+            entries.append((w, h, a, b))
+        return entries
+
+    def test_cursors(self):
+        for program, name in CURSORS:
+            with self.subTest(file=f"{program}/{name}"):
+                (w, h, x, y), = self._directory(art(program, name), 2)
+                self.assertEqual((w, h), (32, 32))
+                self.assertTrue(0 <= x < 32 and 0 <= y < 32)
+
+    def test_icons(self):
+        for program, name in ICONS:
+            with self.subTest(file=f"{program}/{name}"):
+                entries = self._directory(art(program, name), 1)
+                self.assertEqual(entries[0][:2], (32, 32))
+
+
+class Sounds(unittest.TestCase):
+    def _pcm(self, path):
+        with wave.open(path) as w:
+            self.assertEqual(w.getsampwidth(), 2)
+            self.assertEqual(w.getnchannels(), 1)
+            self.assertEqual(w.getcomptype(), "NONE")
+            frames = w.readframes(w.getnframes())
+            return w.getnframes() / w.getframerate(), struct.unpack(f"<{len(frames) // 2}h", frames)
+
+    def test_words(self):
+        for word in WORDS:
+            with self.subTest(word=word):
+                length, samples = self._pcm(art("numbolo", word + ".wav"))
+                self.assertTrue(0.15 < length < 2.0, length)
+                peak = max(abs(s) for s in samples)
+                self.assertTrue(8000 < peak < 32767, peak)
+                # Trimmed: sound (above -32 dB of the peak) within 60 ms of both ends.
+                loud = [i for i, s in enumerate(samples) if abs(s) > peak // 40]
+                self.assertLess(loud[0], 0.06 * 22050)
+                self.assertGreater(loud[-1], len(samples) - 0.06 * 22050)
+
+    def test_fanfare(self):
+        length, _ = self._pcm(art("puzzles", "win.wav"))
+        self.assertTrue(1.0 <= length <= 2.0, length)
+
+
+class Songs(unittest.TestCase):
+    def test_songs_are_midi_of_the_right_length(self):
+        for name in SONGS:
+            with self.subTest(song=name):
+                path = os.path.join(SUITE, name)
+                with open(path, "rb") as f:
+                    self.assertEqual(f.read(4), b"MThd")
+                self.assertTrue(45 <= midi.read_length(path) <= 120)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1)
