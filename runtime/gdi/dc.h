@@ -80,8 +80,14 @@ public:
     void set_geometry(core::Point origin, const core::Region& visible);
     core::Point origin() const { return m_origin; }
 
-    // Printer DCs draw on a page surface of their own.
+    // Printer DCs draw on a page surface of their own, which exists between StartPage and EndPage.
     void set_page(std::unique_ptr<core::Surface> page) { m_page = std::move(page); invalidate_clip(); }
+    struct PrintJob {
+        bool in_document { false };
+        bool aborted { false };
+        ABORTPROC abort_proc { nullptr };
+    };
+    PrintJob& print_job() { return m_print_job; }
 
     // Reports drawing inside `surface_rect` (screen DCs tell the backend).
     void changed(const core::Rect& surface_rect);
@@ -98,6 +104,7 @@ private:
     core::Point m_origin;
     core::Region m_visible;
     std::unique_ptr<core::Surface> m_page;
+    PrintJob m_print_job;
     core::Region m_clip;
     bool m_clip_valid { false };
 };

@@ -1,6 +1,7 @@
 // GetDeviceCaps: what the screen, memory DCs and printer pages report.
 #include "core/settings.h"
 #include "gdi/dc.h"
+#include "gdi/printer.h"
 
 using namespace gdi;
 
@@ -10,11 +11,10 @@ int WINAPI GetDeviceCaps(HDC hdc, int index)
     if (!dc)
         return 0;
     bool printer = dc->type() == DeviceContext::Type::Printer;
-    core::Surface* surface = dc->surface();
-    int width = printer && surface ? surface->width() : core::settings().screen_width;
-    int height = printer && surface ? surface->height() : core::settings().screen_height;
+    int width = printer ? printer_page_width : core::settings().screen_width;
+    int height = printer ? printer_page_height : core::settings().screen_height;
     int bits = printer ? 24 : screen_bits();
-    int dpi = printer ? 300 : 96;
+    int dpi = printer ? printer_dpi : 96;
     switch (index) {
     case DRIVERVERSION:
         return 0x400;

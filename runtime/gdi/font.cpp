@@ -263,8 +263,20 @@ void RealizedFont::load_glyph(unsigned char c)
 
 RealizedFont& Font::realized()
 {
-    if (!m_realized)
+    if (m_realized)
+        return *m_realized;
+    // Programs create the same fonts again and again (one per paint), so equal requests share one face.
+    static std::map<std::string, std::weak_ptr<RealizedFont>> realized_fonts;
+    LOGFONTA key_log = m_log;
+    size_t name_length = strnlen(key_log.lfFaceName, LF_FACESIZE);
+    std::memset(key_log.lfFaceName + name_length, 0, LF_FACESIZE - name_length);
+    std::string key(reinterpret_cast<const char*>(&key_log), sizeof key_log);
+    auto& slot = realized_fonts[key];
+    m_realized = slot.lock();
+    if (!m_realized) {
         m_realized = RealizedFont::realize(m_log);
+        slot = m_realized;
+    }
     return *m_realized;
 }
 

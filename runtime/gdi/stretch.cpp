@@ -103,34 +103,44 @@ bool stretch(DeviceContext& dst, int x, int y, int width, int height, const Blit
     if (source.width() <= 0 || source.height() <= 0)
         return true;
     Combiner combiner { dst.state().stretch_mode };
-    auto columns = spans(src_width, width);
-    auto rows = spans(src_height, height);
-    auto clamp_x = [&](int sx) { return std::clamp(sx, 0, source.width() - 1); };
-    auto clamp_y = [&](int sy) { return std::clamp(sy, 0, source.height() - 1); };
+    int vx0 = visible.left - dst_rect.left, vw = visible.width();
+    int vy0 = visible.top - dst_rect.top, vh = visible.height();
+
+    // The source spans of the visible columns and rows, clamped to the source, mirrored as asked.
+    auto visible_spans = [](int from, int to, int offset, int count, int origin, int limit, bool mirror) {
+        auto all = spans(from, to);
+        std::vector<Span> out(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const Span& s = all[size_t(mirror ? to - 1 - (offset + i) : offset + i)];
+            int first = std::clamp(origin + s.first, 0, limit - 1);
+            int last = std::clamp(origin + s.first + s.count, first + 1, limit);
+            out[size_t(i)] = { first, last - first };
+        }
+        return out;
+    };
+    auto columns = visible_spans(src_width, width, vx0, vw, src_x, source.width(), mirror_x);
+    auto rows = visible_spans(src_height, height, vy0, vh, src_y, source.height(), mirror_y);
 
     // Columns first: each source row that a visible destination row needs is narrowed to the
     // visible columns; then the rows that fall on one destination row are combined.
-    int vx0 = visible.left - dst_rect.left, vw = visible.width();
-    int vy0 = visible.top - dst_rect.top, vh = visible.height();
     core::Surface scaled(vw, vh);
-    std::vector<uint32_t> gathered;
     std::vector<uint32_t> narrow;
     for (int dy = 0; dy < vh; ++dy) {
-        int row_index = mirror_y ? height - 1 - (vy0 + dy) : vy0 + dy;
-        const Span& rs = rows[size_t(row_index)];
-        narrow.assign(size_t(vw) * size_t(rs.count), 0);
+        const Span& rs = rows[size_t(dy)];
+        narrow.resize(size_t(vw) * size_t(rs.count));
         for (int k = 0; k < rs.count; ++k) {
-            const uint32_t* srow = source.row(clamp_y(src_y + rs.first + k));
+            const uint32_t* srow = source.row(rs.first + k);
+            uint32_t* out = narrow.data() + size_t(k) * size_t(vw);
             for (int dx = 0; dx < vw; ++dx) {
-                int col_index = mirror_x ? width - 1 - (vx0 + dx) : vx0 + dx;
-                const Span& cs = columns[size_t(col_index)];
-                gathered.resize(size_t(cs.count));
-                for (int j = 0; j < cs.count; ++j)
-                    gathered[size_t(j)] = srow[clamp_x(src_x + cs.first + j)];
-                narrow[size_t(k) * size_t(vw) + size_t(dx)] = combiner.combine(gathered.data(), cs.count, 1);
+                const Span& cs = columns[size_t(dx)];
+                out[dx] = cs.count == 1 ? srow[cs.first] : combiner.combine(srow + cs.first, cs.count, 1);
             }
         }
         uint32_t* out = scaled.row(dy);
+        if (rs.count == 1) {
+            std::copy_n(narrow.data(), vw, out);
+            continue;
+        }
         for (int dx = 0; dx < vw; ++dx)
             out[dx] = combiner.combine(narrow.data() + dx, rs.count, vw);
     }

@@ -143,3 +143,46 @@ TEST(Objects, BadHandlesAreRefused)
 }
 
 }
+
+namespace {
+
+// A printer DC draws only between StartPage and EndPage; its abort procedure can cancel the job.
+TEST(Printing, PagesOfADocument)
+{
+    EXPECT_EQ(CreateDCA("", "", "", nullptr), nullptr);
+    HDC printer = CreateDCA("winspool", "Brimble Printer", "LPT1:", nullptr);
+    ASSERT_NE(printer, nullptr);
+    EXPECT_TRUE(GetDeviceCaps(printer, RASTERCAPS) & RC_BITBLT);
+    EXPECT_EQ(GetDeviceCaps(printer, TECHNOLOGY), DT_RASPRINTER);
+    EXPECT_EQ(PatBlt(printer, 0, 0, 1, 1, BLACKNESS), FALSE);
+    EXPECT_LE(StartPage(printer), 0);
+    DOCINFOA doc { sizeof(DOCINFOA), "Print Daubery", nullptr, nullptr, 0 };
+    EXPECT_GT(StartDocA(printer, &doc), 0);
+    EXPECT_GT(StartPage(printer), 0);
+    EXPECT_EQ(GetPixel(printer, 0, 0), RGB(255, 255, 255));
+    EXPECT_TRUE(PatBlt(printer, 0, 0, 1, 1, BLACKNESS));
+    EXPECT_EQ(GetPixel(printer, 0, 0), RGB(0, 0, 0));
+    EXPECT_GT(EndPage(printer), 0);
+    EXPECT_GT(EndDoc(printer), 0);
+
+    SetAbortProc(printer, [](HDC, int) -> BOOL { return FALSE; });
+    EXPECT_GT(StartDocA(printer, &doc), 0);
+    EXPECT_GT(StartPage(printer), 0);
+    EXPECT_EQ(EndPage(printer), SP_APPABORT);
+    EXPECT_LE(EndDoc(printer), 0);
+    EXPECT_GT(AbortDoc(printer), 0);
+    EXPECT_TRUE(DeleteDC(printer));
+}
+
+TEST(Printing, DisplayDcCoversTheScreen)
+{
+    HDC display = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    ASSERT_NE(display, nullptr);
+    RECT box;
+    GetClipBox(display, &box);
+    EXPECT_EQ(box.right, core::settings().screen_width);
+    EXPECT_EQ(GetObjectType(display), DWORD(OBJ_DC));
+    DeleteDC(display);
+}
+
+}
