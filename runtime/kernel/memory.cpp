@@ -30,8 +30,9 @@ public:
     // Every live block, for GlobalHandle's search by address.
     static std::unordered_set<MovableBlock*>& all()
     {
-        static std::unordered_set<MovableBlock*> blocks;
-        return blocks;
+        // Outlives the handle table, which destroys the blocks left at exit.
+        static auto* blocks = new std::unordered_set<MovableBlock*>;
+        return *blocks;
     }
 
     uint8_t* data { nullptr }; // null for a block of size 0, which Win32 keeps as discarded
@@ -41,8 +42,8 @@ public:
 
 std::unordered_map<const void*, SIZE_T>& fixed_blocks()
 {
-    static std::unordered_map<const void*, SIZE_T> blocks;
-    return blocks;
+    static auto* blocks = new std::unordered_map<const void*, SIZE_T>;
+    return *blocks;
 }
 
 MovableBlock* movable(HGLOBAL handle) { return core::handles().get_as<MovableBlock>(handle); }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 // The build embeds a program's compiled resources between these two symbols; a program or test
 // without resources has neither, and then the weak references are null.
@@ -20,10 +21,17 @@ namespace {
 // A library of the suite is a few megabytes at most; anything far larger is no library of ours.
 constexpr long max_library_size = 256l << 20;
 
+// These lists outlive the handle table, whose destruction at exit still destroys modules.
 std::vector<Module*>& modules()
 {
-    static std::vector<Module*> list;
-    return list;
+    static auto* list = new std::vector<Module*>;
+    return *list;
+}
+
+std::unordered_set<const ResourceRecord*>& live_records()
+{
+    static auto* records = new std::unordered_set<const ResourceRecord*>;
+    return *records;
 }
 
 std::span<const uint8_t> embedded_resources()
@@ -80,19 +88,12 @@ Module::Module(std::string file_name, std::vector<uint8_t> storage, format::Dire
     , m_file_name(std::move(file_name))
     , m_storage(std::move(storage))
     , m_directory(std::move(directory))
-    , m_resource_handles(m_directory.entries.size(), nullptr)
 {
+    m_records.resize(m_directory.entries.size());
     modules().push_back(this);
 }
 
-Module::~Module()
-{
-    for (void* handle : m_resource_handles) {
-        if (handle)
-            core::handles().remove(handle);
-    }
-    std::erase(modules(), this);
-}
+Module::~Module() { std::erase(modules(), this); }
 
 std::string Module::file_name() const
 {
@@ -103,9 +104,24 @@ std::string Module::path() const { return core::settings().suite_dir + "/" + fil
 
 HRSRC Module::resource_handle(size_t index)
 {
-    if (!m_resource_handles[index])
-        m_resource_handles[index] = core::handles().add(std::make_unique<ResourceRecord>(*this, index));
-    return static_cast<HRSRC>(m_resource_handles[index]);
+    if (!m_records[index])
+        m_records[index] = std::make_unique<ResourceRecord>(*this, index);
+    return reinterpret_cast<HRSRC>(m_records[index].get());
+}
+
+ResourceRecord::ResourceRecord(Module& module, size_t index)
+    : m_module(&module)
+    , m_index(index)
+{
+    live_records().insert(this);
+}
+
+ResourceRecord::~ResourceRecord() { live_records().erase(this); }
+
+ResourceRecord* ResourceRecord::from_handle(HRSRC handle)
+{
+    auto* record = reinterpret_cast<ResourceRecord*>(handle);
+    return live_records().contains(record) ? record : nullptr;
 }
 
 const std::vector<Module*>& loaded_modules()

@@ -5,6 +5,7 @@
 #include "kernel/library_format.h"
 #include <windows.h>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,21 +38,18 @@ private:
     std::vector<uint8_t> m_storage;
     format::Directory m_directory;
     int m_references { 1 };
-    std::vector<void*> m_resource_handles;
+    std::vector<std::unique_ptr<class ResourceRecord>> m_records;
 };
 
-// A resource as FindResourceA hands it out.
-class ResourceRecord final : public core::Object {
+// A resource as FindResourceA hands it out: HRSRC is its address, checked against the records
+// alive before use.
+class ResourceRecord {
 public:
-    static constexpr core::ObjectKind object_kind = core::ObjectKind::Resource;
-    ResourceRecord(Module& module, size_t index)
-        : core::Object(object_kind)
-        , m_module(&module)
-        , m_index(index)
-    {
-    }
-    Module& module() const { return *m_module; }
+    ResourceRecord(Module& module, size_t index);
+    ~ResourceRecord();
     const format::Entry& entry() const { return m_module->entries()[m_index]; }
+
+    static ResourceRecord* from_handle(HRSRC handle);
 
 private:
     Module* m_module;

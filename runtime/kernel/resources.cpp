@@ -120,7 +120,7 @@ HRSRC WINAPI FindResourceA(HMODULE handle, LPCSTR name, LPCSTR type)
 // As in Win32, the loaded resource is the address of its data, and locking it changes nothing.
 HGLOBAL WINAPI LoadResource(HMODULE, HRSRC resource)
 {
-    auto* record = core::handles().get_as<ResourceRecord>(resource);
+    auto* record = ResourceRecord::from_handle(resource);
     if (!record) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
@@ -132,7 +132,7 @@ LPVOID WINAPI LockResource(HGLOBAL data) { return data; }
 
 DWORD WINAPI SizeofResource(HMODULE, HRSRC resource)
 {
-    auto* record = core::handles().get_as<ResourceRecord>(resource);
+    auto* record = ResourceRecord::from_handle(resource);
     if (!record) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
