@@ -212,16 +212,23 @@ bool SdlBackend::handle(const SDL_Event& event)
         return true;
     if (!m_host)
         return false;
+    // Under a script the script is the mouse: the real pointer (wherever the display left it)
+    // would otherwise drag a scripted press away.
+    bool scripted = m_timeline != nullptr;
     Event e;
     e.time = now();
     switch (event.type) {
     case SDL_MOUSEMOTION:
+        if (scripted)
+            return false;
         e.kind = Event::Kind::MouseMove;
         e.pos = to_screen(event.motion.x, event.motion.y);
         m_host->input(e);
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        if (scripted)
+            return false;
         bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (event.button.button == SDL_BUTTON_LEFT)
             e.kind = down ? Event::Kind::MouseDown : Event::Kind::MouseUp;
