@@ -5,6 +5,7 @@ from functools import lru_cache
 import buttons
 import cursors
 import effects
+import woodgrain
 import paint
 from paint import Canvas
 from programs.common import bmp16, bmp24
@@ -20,7 +21,8 @@ SURROUND = (255, 255, 255)
 @lru_cache(maxsize=None)
 def board():
     c = Canvas((600, 265))
-    c.vgradient((0, 0, 600, 265), (222, 170, 110), (200, 145, 90))
+    woodgrain.planks(c, (0, 0, 600, 265))
+    c.rect((0.5, 0.5, 599.5, 264.5), None, (120, 70, 30), 1.5)
     return c.rgb()
 
 
