@@ -10,7 +10,7 @@ import wave
 
 RATE = 22050
 # Every word is brought to this loudness (RMS of its voiced part, dBFS), its peaks kept below PEAK.
-TARGET_RMS_DB = -17.0
+TARGET_RMS_DB = -14.0
 PEAK = 0.89
 
 
