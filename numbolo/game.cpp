@@ -186,9 +186,10 @@ static void make_backdrop(int first)
     backdrop_dc = CreateCompatibleDC(window_dc);
     backdrop = CreateCompatibleBitmap(window_dc, window_width, window_height);
     backdrop_old = (HBITMAP)SelectObject(backdrop_dc, backdrop);
-    if (first == 0)
-        paint_scene(backdrop_dc);
-    else
+    if (first == 0) {
+        paint_background(backdrop_dc);
+        paint_scene_picture(backdrop_dc);
+    } else
         BitBlt(backdrop_dc, 0, 0, window_width, window_height, window_dc, 0, 0, SRCCOPY);
 }
 
@@ -290,8 +291,13 @@ void question_reset(BOOL advance)
         fly_count = 0;
         release_placement();
     }
+    /* Animals still waiting to fly belong to the cancelled placement. */
+    for (int s = 0; s < 10; s++)
+        slots[s].active = FALSE;
     delete_backdrop();
     if (advance) {
+        /* The scene picture cannot be deleted while memory context A still holds it. */
+        release_placement();
         if (scene != -1)
             DeleteObject(scene_picture);
         scene = (scene + 1) % 4;
@@ -302,6 +308,23 @@ void question_reset(BOOL advance)
     RECT scene_rect = {SCENE_LEFT, SCENE_TOP, 526, 345};
     InvalidateRect(main_window, &scene_rect, FALSE);
     UpdateWindow(main_window);
+}
+
+/* While a placement holds the scene picture in memory context A, the picture can be selected
+   nowhere else, so a paint in the meantime copies it from there. */
+void paint_scene_picture(HDC target)
+{
+    if (!scene_picture)
+        return;
+    if (placement_loaded) {
+        BitBlt(target, SCENE_LEFT, SCENE_TOP, 450, scene_height, scene_dc, 0, 0, SRCCOPY);
+        return;
+    }
+    HDC memory = CreateCompatibleDC(target);
+    HBITMAP old = (HBITMAP)SelectObject(memory, scene_picture);
+    BitBlt(target, SCENE_LEFT, SCENE_TOP, 450, scene_height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
 }
 
 void ask(void)

@@ -51,8 +51,7 @@ extern int button_width, button_height;
 extern HBITMAP music_up, music_down, music_hi, music_current;
 extern HBITMAP exit_up, exit_down;
 
-/* Draws the background and the scene picture, as the window's paint does. */
-void paint_scene(HDC target);
+void paint_background(HDC target);
 
 /* game.cpp */
 extern int mode;
@@ -71,6 +70,7 @@ void ten_wait_timer(void);
 void fly_in_tick(void);
 void mode_change(int new_mode);
 void restore(void);
+void paint_scene_picture(HDC target);
 
 /* buttons.cpp */
 extern HWND number_buttons[10];

@@ -97,23 +97,14 @@ static void on_destroy(void)
     PostQuitMessage(0);
 }
 
-void paint_scene(HDC target)
+void paint_background(HDC target)
 {
+    if (!background)
+        return;
     HDC memory = CreateCompatibleDC(target);
-    HBITMAP old = NULL;
-
-    if (background) {
-        old = (HBITMAP)SelectObject(memory, background);
-        BitBlt(target, 0, 0, 640, 450, memory, 0, 0, SRCCOPY);
-    }
-    if (scene_picture) {
-        HBITMAP previous = (HBITMAP)SelectObject(memory, scene_picture);
-        if (!old)
-            old = previous;
-        BitBlt(target, 56, 45, 450, scene_height, memory, 0, 0, SRCCOPY);
-    }
-    if (old)
-        SelectObject(memory, old);
+    HBITMAP old = (HBITMAP)SelectObject(memory, background);
+    BitBlt(target, 0, 0, 640, 450, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
     DeleteDC(memory);
 }
 
@@ -121,7 +112,8 @@ static void on_paint(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    paint_scene(hdc);
+    paint_background(hdc);
+    paint_scene_picture(hdc);
     EndPaint(hwnd, &ps);
 }
 
