@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto directory = kernel::format::parse({ data, size });
     if (!directory)
         return 0;
-    volatile unsigned sum = 0;
+    unsigned sum = 0;
     for (const auto& entry : directory->entries) {
         for (char c : entry.type.text)
             sum += unsigned(c);
@@ -18,5 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (uint8_t byte : entry.data)
             sum += byte;
     }
+    // Keeps the reads from being optimised away.
+    volatile unsigned sink = sum;
+    (void)sink;
     return 0;
 }
