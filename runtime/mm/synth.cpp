@@ -82,6 +82,7 @@ void Synth::start_loading()
             impl->synth = synth;
             impl->state.store(State::Ready, std::memory_order_release);
         } else {
+            std::fprintf(stderr, "brimble: cannot load the sound font \"%s\"; songs and notes stay silent\n", path.c_str());
             if (synth)
                 delete_fluid_synth(synth);
             if (settings)

@@ -98,7 +98,8 @@ TEST(WaveReader, DecodesToStereoAtTheMixerRate)
 {
     // 8-bit mono at 11025 Hz: 0x80 is silence, 0xC0 half level.
     std::vector<uint8_t> data(1103, 0xC0);
-    auto wave = mm::parse_wave(wave_file(1, 11025, 8, data));
+    auto bytes = wave_file(1, 11025, 8, data);
+    auto wave = mm::parse_wave(bytes);
     ASSERT_TRUE(wave);
     auto sound = mm::decode_wave(*wave);
     EXPECT_NEAR(double(sound->frame_count()), 1103.0 * 4, 4);
@@ -115,4 +116,17 @@ TEST(WaveReader, ResamplesLinearly)
     EXPECT_NEAR(sound->samples[2], 0.25f, 1e-4);  // left, between the frames
     EXPECT_NEAR(sound->samples[3], -0.25f, 1e-4); // right
     EXPECT_NEAR(sound->samples[4], 0.5f, 1e-4);
+}
+
+TEST(WaveReader, ReplaysHostileCases)
+{
+    // Every prefix of a valid file is refused without reading past its end, and a format chunk
+    // that claims the whole address space ends the chunks.
+    auto good = square_wave(5, 0.5);
+    for (size_t n = 0; n < good.size(); ++n) {
+        std::vector<uint8_t> prefix(good.begin(), good.begin() + std::ptrdiff_t(n));
+        EXPECT_FALSE(mm::parse_wave(prefix)) << n << " bytes";
+    }
+    EXPECT_FALSE(mm::parse_wave(with_u32(good, 16, 0xFFFFFFFF)));
+    EXPECT_FALSE(mm::parse_wave(with_u32(with_u32(good, 16, 0xFFFFFFF8), riff_size_at, 0xFFFFFFFF)));
 }
