@@ -3,6 +3,7 @@
 #include "gdi/objects.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -105,7 +106,14 @@ std::optional<FontFile> find_file(Family family, bool bold, bool italic)
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
     std::optional<FontFile> found;
-    if (FcInit()) {
+    static bool initialised = [] {
+        if (!FcInit())
+            return false;
+        // Fontconfig keeps its configuration until FcFini; the faces found are copied paths, so it may go at exit.
+        std::atexit(FcFini);
+        return true;
+    }();
+    if (initialised) {
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family_name(family)));
         FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
