@@ -124,6 +124,7 @@ TEST(NumboloStart, OpensCentredStartsTheSongAndWaitsSilently)
     const Case cases[] = {
         { "640x480x32", "window \"numbolo\" \"NUMBOLO\" 0 0 640 480" },
         { "800x600x8", "window \"numbolo\" \"NUMBOLO\" 80 60 640 480" },
+        { "600x400x16", "window \"numbolo\" \"NUMBOLO\" 0 0 600 400" },
     };
     for (auto& c : cases) {
         RunResult run = run_numbolo("wait 2000\n", 0, c.screen);
@@ -362,6 +363,37 @@ TEST(NumboloLeaving, ExitStartsTheLauncherCloseDoesNotAndBusyIgnoresClose)
     }
 }
 
+TEST(NumboloButtons, ExitShowsItsPressedPictureAndMusicTogglesTheSong)
+{
+    RunResult run = run_numbolo("shot start.png\ndown 563 60\nshot exit.png\nmove 300 10\nup 300 10\n"
+                                "click 563 110\nshot off.png\nminimize\nwait 1000\nrestore\nactivate\nclick 563 110\nshot on.png\n");
+    auto start = read_png(run.path("start.png"));
+    auto exit = read_png(run.path("exit.png"));
+    auto off = read_png(run.path("off.png"));
+    auto on = read_png(run.path("on.png"));
+    ASSERT_TRUE(start && exit && off && on) << run.describe();
+    auto exit_square = [](const Image& shot) { return shot.cropped(543, 40, 40, 40); };
+    auto music_square = [](const Image& shot) { return shot.cropped(543, 90, 40, 40); };
+    EXPECT_FALSE(exit_square(*exit) == exit_square(*start));
+    EXPECT_FALSE(music_square(*off) == music_square(*start));
+    EXPECT_TRUE(music_square(*on) == music_square(*start));
+    // Off stays off through a minimise and restore; only the button starts the song again.
+    EXPECT_EQ(run.events_starting("mci open"),
+              (Words { "mci open \"numbolo.mid\" -> 1", "mci open \"numbolo.mid\" -> 1" }))
+        << run.describe();
+    EXPECT_FALSE(run.has_event("exec \"brimble.exe\" 5")) << "dragged off, the Exit button does nothing";
+}
+
+TEST(NumboloButtons, APressWhileTheGateIsClosedDoesNothing)
+{
+    RunResult run = run_numbolo("type 1\nwait 100\n" + click_number(3) + "wait 2000\nshot after.png\n");
+    EXPECT_EQ(waves(run), (Words { "one", "swan" })) << run.describe();
+    auto after = read_png(run.path("after.png"));
+    ASSERT_TRUE(after) << run.describe();
+    EXPECT_TRUE(is_yellow(after->pixel(57 + 5, 377)));
+    EXPECT_EQ(after->pixel(57 + 2 * 52 + 5, 377), 0x808000u);
+}
+
 TEST(NumboloRestore, RestoreAsksAFreshQuestionInTheSameScene)
 {
     RunResult run = run_numbolo(click_mode(Count) + "wait 5000\nminimize\nwait 1000\nrestore\nwait 5000\n",
@@ -382,17 +414,21 @@ TEST(NumboloRestore, RestoreDuringTheTenWaitReopensTheGate)
 TEST(NumboloAnimation, FlyingAnimalsLandWhereThePlacementDrawsThem)
 {
     struct Case {
-        const char* keys;
+        std::string keys;
         Words said;
+        uint32_t tick0;
     };
+    // In Add the second group flies over the first; in Subtract the gone marks come after the flight.
     const Case cases[] = {
-        { "type 3\n", { "three", "swans" } },
-        { "type 1\nwait 100\ntype 0\n", { "ten", "swans" } },
-        { "type 1\n", { "one", "swan" } },
+        { "type 3\n", { "three", "swans" }, 0 },
+        { "type 1\nwait 100\ntype 0\n", { "ten", "swans" }, 0 },
+        { "type 1\n", { "one", "swan" }, 0 },
+        { click_mode(Add), { "four", "rabs", "plus", "three", "squirrels", "equals" }, tick0_for(Add, 7, 4) },
+        { click_mode(Subtract), { "seven", "rabs", "minus", "three", "equals" }, tick0_for(Subtract, 7, 3) },
     };
     for (auto& c : cases) {
-        RunResult at_once = run_numbolo(std::string(c.keys) + "wait 100000\nshot animals.png\n");
-        RunResult flying = run_numbolo(std::string("sysmenu 14\n") + c.keys + "wait 100000\nshot animals.png\n");
+        RunResult at_once = run_numbolo(c.keys + "wait 100000\nshot animals.png\n", c.tick0);
+        RunResult flying = run_numbolo("sysmenu 14\n" + c.keys + "wait 100000\nshot animals.png\n", c.tick0);
         EXPECT_EQ(waves(at_once), c.said) << at_once.describe();
         EXPECT_EQ(waves(flying), c.said) << flying.describe();
         ASSERT_FALSE(wave_times(flying).empty());
