@@ -264,6 +264,10 @@ void Preprocessor::include(const std::vector<Token>& tokens, const Location& whe
     if (depth + 1 > max_include_depth)
         throw CompileError(where, "includes nest too deeply");
     auto path = m_files.find(name, system ? std::string {} : current_dir);
+    if (!path && is_windows_header(name)) {
+        define_windows_constants();
+        return;
+    }
     if (!path)
         throw CompileError(where, "cannot find include file \"" + name + "\"");
     process_file(*path, depth + 1);
