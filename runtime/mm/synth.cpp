@@ -73,7 +73,7 @@ void Synth::start_loading()
             fluid_settings_setint(settings, "synth.audio-channels", 1);
             fluid_settings_setint(settings, "synth.lock-memory", 0);
             fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
-            fluid_settings_setnum(settings, "synth.gain", 0.35);
+            fluid_settings_setnum(settings, "synth.gain", 0.5);
             synth = new_fluid_synth(settings);
         }
         if (synth && fluid_is_soundfont(path.c_str()) && fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
