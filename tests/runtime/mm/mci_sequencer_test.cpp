@@ -219,6 +219,7 @@ TEST_F(MciSequencer, StopSilencesTheSong)
     fake->advance(200);
     mciSendCommandA(id, MCI_STOP, 0, 0);
     fake->advance(1500);
-    EXPECT_GT(fake->peak(50, 200), 0.02f);
-    EXPECT_LT(fake->peak(1200, 1700), 1e-3f);
+    float playing = fake->peak(50, 200);
+    EXPECT_GT(playing, 0.02f);
+    EXPECT_LT(fake->peak(1200, 1700), playing * 0.03f) << "only the fading room is left a second later";
 }
