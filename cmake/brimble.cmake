@@ -67,11 +67,14 @@ function(brimble_compile_resources name output script)
     if(ARG_LIBRARY)
         set(kind --library)
     endif()
+    # The depfile stays in the build tree, so the suite folder holds only what the suite needs.
+    get_filename_component(output_name ${output} NAME)
+    set(depfile ${CMAKE_CURRENT_BINARY_DIR}/${output_name}.d)
     add_custom_command(
         OUTPUT ${output}
-        COMMAND brimble-rc ${kind} ${includes} --depfile ${output}.d -o ${output} ${script}
+        COMMAND brimble-rc ${kind} ${includes} --depfile ${depfile} -o ${output} ${script}
         DEPENDS brimble-rc ${script} ${ARG_ART}
-        DEPFILE ${output}.d
+        DEPFILE ${depfile}
         COMMENT "Compiling resources ${script}"
         VERBATIM)
 endfunction()
