@@ -144,6 +144,8 @@ TEST(NumboloNumbers, DigitsShowAndNameThatManyAnimalsInTheNextScene)
     const Case cases[] = {
         { "type 0\nwait 3000\n", {} },
         { "type 7\nwait 5000\n", { "seven", "swans" } },
+        // The 3 waits in the queue while the seven are placed, and speaking throws it away.
+        { "type 73\nwait 5000\n", { "seven", "swans" } },
         { "type 1\nwait 100\ntype 0\nwait 5000\n", { "ten", "swans" } },
         { "type 1\nwait 3000\n", { "one", "swan" } },
         { "type 1\nwait 100\ntype 4\nwait 3000\n", { "one", "swan" } },
