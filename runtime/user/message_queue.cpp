@@ -58,8 +58,11 @@ Taken take_input(MSG* out, HWND filter, UINT first, UINT last, bool remove)
             if (unfiltered && remove) {
                 q.input.erase(q.input.begin() + long(i));
                 handle_host_event(event);
-                // What the event did may have posted messages that come first.
-                return Taken::Again;
+                // The loop that took it gets a WM_NULL, so that a modal loop sees what the event ended.
+                *out = {};
+                out->message = WM_NULL;
+                out->time = event.time;
+                return Taken::Message;
             }
             ++i;
             continue;

@@ -114,6 +114,7 @@ TEST_F(ButtonTest, PressTakesFocusWhileParentStaysActiveAndReleaseIsDrawnBeforeT
 TEST_F(ButtonTest, DisabledButtonGetsNoClicks)
 {
     EnableWindow(button, FALSE);
+    pump();
     take_rows();
     draws.clear();
     mouse(Kind::MouseDown, button, 5, 5);

@@ -54,10 +54,12 @@ protected:
 
 TEST_F(DialogTest, ModalDialogWalksItsRadioGroupAndEndsOnReturn)
 {
-    // Down moves within the radio group and checks; Tab leaves for the OK button; Return presses it.
-    fake->script = { key_event(VK_DOWN), key_event(VK_TAB), key_event(VK_RETURN) };
+    // The focus starts on the first tab stop; Down moves within the radio group and checks; Tab leaves for
+    // the OK button; Return presses it.
+    fake->script = { key_event(VK_DOWN), key_event(VK_DOWN), key_event(VK_TAB), key_event(VK_RETURN) };
     EXPECT_EQ(DialogBoxParamA(nullptr, "PICK", main, pick_proc, 0), 1);
-    EXPECT_EQ(commands, (std::vector<int> { MAKEWPARAM(102, BN_CLICKED), MAKEWPARAM(111, BN_CLICKED) }));
+    EXPECT_EQ(commands,
+        (std::vector<int> { MAKEWPARAM(101, BN_CLICKED), MAKEWPARAM(102, BN_CLICKED), MAKEWPARAM(111, BN_CLICKED) }));
     EXPECT_FALSE(IsWindow(dialog_seen));
     EXPECT_TRUE(IsWindowEnabled(main));
     EXPECT_EQ(GetFocus(), main);

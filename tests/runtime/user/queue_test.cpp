@@ -160,32 +160,21 @@ TEST_F(QueueTest, SystemMenuPicksAreSystemCommands)
     input(pick);
     pump();
     EXPECT_EQ(only(take_rows(), { WM_SYSCOMMAND }), (std::vector<Row> { { "main", WM_SYSCOMMAND, posted, 11 } }));
-    // Alt+Space opens the menu; the arrows walk it and Return picks Close.
-    fake->script.push_back([] {
+    // Alt+Space opens the menu without moving the activation or the focus; Up walks past
+    // the appended items and their separator to Close, Return picks it.
+    auto key_down = [](int vk) {
         backend::Event e;
         e.kind = Kind::KeyDown;
-        e.vk = VK_UP;
+        e.vk = vk;
         return e;
-    }());
-    fake->script.push_back([] {
-        backend::Event e;
-        e.kind = Kind::KeyDown;
-        e.vk = VK_UP;
-        return e;
-    }());
-    fake->script.push_back([] {
-        backend::Event e;
-        e.kind = Kind::KeyDown;
-        e.vk = VK_RETURN;
-        return e;
-    }());
+    };
+    fake->script = { key_down(VK_UP), key_down(VK_UP), key_down(VK_RETURN) };
     key(VK_SPACE, ' ', backend::ModAlt);
     pump();
-    EXPECT_EQ(GetActiveWindow(), main);
-    EXPECT_EQ(GetFocus(), main);
-    auto rows = only(take_rows(), { WM_SYSCOMMAND, WM_CLOSE });
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].wparam, WPARAM(SC_KEYMENU));
+    auto rows = only(take_rows(), { WM_SYSCOMMAND, WM_CLOSE, WM_KILLFOCUS, WM_ACTIVATE });
+    ASSERT_GE(rows.size(), 3u) << ::testing::PrintToString(rows);
+    EXPECT_EQ(rows[0], (Row { "main", WM_SYSCOMMAND, sent, SC_KEYMENU }));
     EXPECT_EQ(rows[1], (Row { "main", WM_SYSCOMMAND, posted, SC_CLOSE }));
-    EXPECT_EQ(rows[2].message, UINT(WM_CLOSE));
+    EXPECT_EQ(rows[2], (Row { "main", WM_CLOSE, sent, 0 }));
+    EXPECT_FALSE(IsWindow(main));
 }

@@ -9,7 +9,7 @@ class StringsTest : public UserTest { };
 TEST_F(StringsTest, WsprintfForms)
 {
     char buffer[1100];
-    EXPECT_EQ(wsprintfA(buffer, "%d|%u|%x|%X|%c|%s|%ld", -12, 7u, 255u, 255u, 'z', "abc", 40L), 24);
+    EXPECT_EQ(wsprintfA(buffer, "%d|%u|%x|%X|%c|%s|%ld", -12, 7u, 255u, 255u, 'z', "abc", 40L), 20);
     EXPECT_STREQ(buffer, "-12|7|ff|FF|z|abc|40");
     wsprintfA(buffer, "[%5d][%-4d][%03d][%.2s][%%]", 42, 7, 5, "xyz");
     EXPECT_STREQ(buffer, "[   42][7   ][005][xy][%]");

@@ -141,10 +141,17 @@ TEST_F(WindowTest, DestroyingTheActiveWindowActivatesItsOwner)
     EXPECT_EQ(GetActiveWindow(), main);
     EXPECT_EQ(GetFocus(), main);
     // The owner is active and focused again before the pop-up hears of its destruction.
+    std::vector<Row> expected {
+        { "popup", WM_ACTIVATE, sent, WA_INACTIVE },
+        { "main", WM_ACTIVATE, sent, WA_ACTIVE },
+        { "main", WM_SETFOCUS, sent, 0 },
+        { "popup", WM_DESTROY, sent, 0 },
+    };
     auto rows = only(take_rows(), { WM_ACTIVATE, WM_SETFOCUS, WM_DESTROY });
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (Row { "main", WM_ACTIVATE, sent, WA_ACTIVE }));
-    EXPECT_EQ(rows[2], (Row { "popup", WM_DESTROY, sent, 0 }));
+    for (auto& r : rows)
+        if (r.message == WM_SETFOCUS || r.message == WM_ACTIVATE)
+            r.wparam = LOWORD(r.wparam) * (r.message == WM_ACTIVATE);
+    EXPECT_EQ(rows, expected);
 }
 
 TEST_F(WindowTest, CreationRefusedByWmCreateReturnsNull)
