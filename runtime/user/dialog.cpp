@@ -263,7 +263,7 @@ HWND create_dialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LP
 }
 
 // Runs a modal dialog or message box: owner disabled while it is open, activation and focus back after.
-INT_PTR run_modal(HWND dialog, HWND owner)
+INT_PTR run_modal(HWND dialog, HWND owner, const char* end_kind)
 {
     if (!dialog_done(dialog) && !IsWindowVisible(dialog))
         ShowWindow(dialog, SW_SHOWNORMAL);
@@ -275,6 +275,8 @@ INT_PTR run_modal(HWND dialog, HWND owner)
     modal_loop(dialog, dialog_done);
     Window* w = window_of(dialog);
     INT_PTR result = w && w->dialog ? w->dialog->result : -1;
+    // The box has closed once it has ended; what the owner does on getting the focus back comes after.
+    core::log_event(end_kind, std::to_string(result));
     if (disabled_owner && window_of(owner))
         EnableWindow(owner, TRUE);
     if (w)
@@ -300,9 +302,7 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE instance, LPCSTR template_name, HWND ow
     HWND dialog = create_dialog(instance, template_name, owner, proc, param);
     if (!dialog)
         return -1;
-    INT_PTR result = run_modal(dialog, owner);
-    core::log_event("dialog-end", std::to_string(result));
-    return result;
+    return run_modal(dialog, owner, "dialog-end");
 }
 
 BOOL WINAPI EndDialog(HWND dialog, INT_PTR result)

@@ -169,7 +169,5 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     }
     if ((w = window_of(box)) && w->dialog)
         w->dialog->saved_focus = focus;
-    INT_PTR result = run_modal(box, owner);
-    core::log_event("msgbox-end", std::to_string(result));
-    return int(result);
+    return int(run_modal(box, owner, "msgbox-end"));
 }

@@ -85,7 +85,8 @@ HWND next_in_group(HWND dialog, HWND control, bool previous);
 HWND next_tab_stop(HWND dialog, HWND control, bool previous);
 HWND first_tab_stop(HWND dialog);
 HWND create_dialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param);
-INT_PTR run_modal(HWND dialog, HWND owner);
+// Logs `end_kind RESULT` when the box has ended, before the owner gets the activation back.
+INT_PTR run_modal(HWND dialog, HWND owner, const char* end_kind);
 int dialog_base_x();
 int dialog_base_y();
 HFONT system_font();
