@@ -95,6 +95,7 @@
 #define WM_ENTERSIZEMOVE 0x0231
 #define WM_EXITSIZEMOVE 0x0232
 #define WM_USER 0x0400
+#define WM_APP 0x8000
 
 // Window styles.
 #define WS_OVERLAPPED 0x00000000L
