@@ -1,7 +1,8 @@
 // An owner-drawn button as its parent sees it: created, clicked, pressed and dragged off and back
 // on, pressed and released outside, double-clicked, and left by the focus. The mouse messages are
 // sent to the button directly, as the input would deliver them while the button holds the capture;
-// the left button is held in every move.
+// the left button is held in every move. Built with PROBE_FOCUS_AWAY it goes on to give the focus
+// back to the parent.
 #include "probe.h"
 
 #define BUTTON_ID 7
@@ -70,7 +71,11 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
 {
     WNDCLASSA wc = {};
 
+#ifdef PROBE_FOCUS_AWAY
+    probe_open("button_focus");
+#else
     probe_open("button");
+#endif
     wc.lpfnWndProc = WndProc;
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursorA(NULL, IDC_ARROW);
@@ -112,8 +117,10 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     mouse(WM_LBUTTONDBLCLK, 20, 20);
     mouse(WM_LBUTTONUP, 20, 20);
 
+#ifdef PROBE_FOCUS_AWAY
     step("focus back to the parent");
     SetFocus(main_window);
+#endif
     step("done");
     probe_line("focus=%s", probe_window_name(GetFocus()));
 

@@ -16,6 +16,12 @@ static HWND find_box(void)
     return box;
 }
 
+static const char* focus_name(HWND focus)
+{
+    HWND box = find_box();
+    return box && focus && GetParent(focus) == box ? "in the box" : probe_window_name(focus);
+}
+
 LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND box, focus;
@@ -28,21 +34,21 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             probe_window_name(GetActiveWindow()));
         return 0;
     case WM_KILLFOCUS:
-        probe_line("main WM_KILLFOCUS to=%s active=%s", probe_window_name((HWND)wParam),
+        probe_line("main WM_KILLFOCUS to=%s active=%s", focus_name((HWND)wParam),
             probe_window_name(GetActiveWindow()));
         return 0;
     case WM_ACTIVATE:
         probe_line("main WM_ACTIVATE %u other=%s", (unsigned)LOWORD(wParam), probe_window_name((HWND)lParam));
-        return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_NCACTIVATE:
         probe_line("main WM_NCACTIVATE %u", (unsigned)wParam);
         return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_ACTIVATEAPP:
         probe_line("main WM_ACTIVATEAPP %u", (unsigned)wParam);
-        return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_ENABLE:
         probe_line("main WM_ENABLE %u", (unsigned)wParam);
-        return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_OPEN_BOX:
         SetTimer(hwnd, CLOSE_TIMER, 200, NULL);
         probe_line("MessageBoxA");
@@ -55,8 +61,11 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         box = find_box();
         focus = GetFocus();
         probe_line("timer box=%s focus=%s active=%s enabled=%d", box ? "found" : "missing",
-            focus && GetParent(focus) == box ? "in the box" : probe_window_name(focus),
+            focus_name(focus),
             probe_window_name(GetActiveWindow()), IsWindowEnabled(hwnd) ? 1 : 0);
+        // Which of the box's windows gives the focus back to the owner is not what is probed here.
+        if (focus && GetParent(focus) == box)
+            probe_name_window(focus, "box");
         if (box)
             SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(box, IDOK));
         return 0;

@@ -44,7 +44,7 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ACTIVATE:
         probe_line("WM_ACTIVATE %u", (unsigned)LOWORD(wParam));
-        return 0;
+        return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_NCACTIVATE:
         probe_line("WM_NCACTIVATE %u", (unsigned)wParam);
         return DefWindowProcA(hwnd, message, wParam, lParam);
