@@ -271,6 +271,9 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
                 ReleaseCapture();
             set_pushed(hwnd, false);
         }
+        // A button that loses the focus is painted whole once more, as Win32 does.
+        if (window_of(hwnd))
+            InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_LBUTTONDBLCLK:
         // Owner-drawn and radio buttons report a double click; the others take it as a press.
