@@ -76,6 +76,17 @@ std::optional<std::span<const uint8_t>> resource_bytes(HMODULE module, LPCSTR ty
     return found.module->entries()[found.index].data;
 }
 
+std::optional<std::span<const uint8_t>> resource_data_at(const void* data)
+{
+    if (!data)
+        return std::nullopt;
+    for (Module* module : loaded_modules())
+        for (const auto& entry : module->entries())
+            if (entry.data.data() == data)
+                return std::span<const uint8_t>(entry.data.data(), entry.data.size());
+    return std::nullopt;
+}
+
 std::optional<std::string> resource_name_of(const void* data)
 {
     if (!data)

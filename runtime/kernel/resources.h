@@ -22,6 +22,10 @@ std::optional<std::span<const uint8_t>> resource_bytes(HMODULE module, LPCSTR ty
 // the event log of sounds played from memory; nullopt for memory that is no resource.
 std::optional<std::string> resource_name_of(const void* data);
 
+// The whole data of the resource whose locked data starts at `data`; nullopt for memory that is
+// no resource. Sounds played from memory use it to stay inside their resource.
+std::optional<std::span<const uint8_t>> resource_data_at(const void* data);
+
 // The program's own module handle.
 HMODULE program_module();
 

@@ -56,12 +56,19 @@ std::optional<Found> find_sound(const char* sound, HMODULE module, DWORD flags)
         found.name = kernel::resource_name_of(bytes->data()).value_or(IS_INTRESOURCE(sound) ? "memory" : sound);
         found.wave = parse_wave(*bytes);
     } else if (flags & SND_MEMORY) {
-        // Memory carries no size of its own: the RIFF header tells how far the sound reaches.
-        auto size = riff_size(sound);
-        if (!size)
-            return std::nullopt;
+        // Memory carries no size of its own. A resource's data is bounded by the resource, so a
+        // damaged RIFF size cannot reach past it; other memory is taken at the RIFF header's word.
+        std::span<const uint8_t> bytes;
+        if (auto resource = kernel::resource_data_at(sound)) {
+            bytes = *resource;
+        } else {
+            auto size = riff_size(sound);
+            if (!size)
+                return std::nullopt;
+            bytes = std::span(reinterpret_cast<const uint8_t*>(sound), *size);
+        }
         found.name = kernel::resource_name_of(sound).value_or("memory");
-        found.wave = parse_wave(std::span(reinterpret_cast<const uint8_t*>(sound), *size));
+        found.wave = parse_wave(bytes);
     } else {
         auto bytes = read_file(file_path(sound));
         if (!bytes)

@@ -1,6 +1,7 @@
 // WAVE playback, the MIDI output and MessageBeep: their log lines, their timing and what the mixer renders.
 #include "mm/wave.h"
 #include "mm_fixture.h"
+#include "writer.h"
 
 using namespace mmtest;
 
@@ -153,4 +154,26 @@ TEST_F(Sound, MessageBeepIsLoggedAndHeard)
     EXPECT_LT(fake->peak(600, 1000), 1e-6f) << "a beep is short";
     EXPECT_GT(fake->peak(1000, 1200), 0.1f);
     EXPECT_EQ(log_lines(), (std::vector<std::string> { "0 beep 0", "1000 beep 40", "2000 beep ffffffff" }));
+}
+
+TEST_F(Sound, AWaveResourceIsReadOnlyAsFarAsTheResourceReaches)
+{
+    // A library whose WAVE resource was cut short while its RIFF header still claims the whole
+    // sound, with another resource right behind it: memory play must stop at the resource's end
+    // instead of taking the neighbour's bytes for the rest of the sound.
+    auto whole = square_wave(200, 0.5);
+    std::vector<uint8_t> cut(whole.begin(), whole.end() - 1600);
+    std::vector<rc::Resource> resources {
+        { rc::ResourceId::of("WAVE"), rc::ResourceId::of("cut"), cut, {} },
+        { rc::ResourceId::of("WAVE"), rc::ResourceId::of("next"), square_wave(200, 0.25), {} },
+    };
+    write_file("cut.dll", rc::container(resources, true));
+    HMODULE library = LoadLibraryA("cut.dll");
+    ASSERT_NE(library, nullptr);
+    HRSRC found = FindResourceA(library, "cut", "WAVE");
+    ASSERT_NE(found, nullptr);
+    const void* data = LockResource(LoadResource(library, found));
+    EXPECT_FALSE(PlaySoundA(static_cast<LPCSTR>(data), nullptr, SND_MEMORY | SND_NODEFAULT));
+    EXPECT_TRUE(log_lines().empty());
+    FreeLibrary(library);
 }
