@@ -29,7 +29,9 @@ def _trim_resample(src, dst):
     # -D: no dither, so the same input always gives the same bytes.
     subprocess.run(["sox", "-R", "-D", src, "-r", str(RATE), "-b", "16", "-c", "1", "-t", "raw", "-e", "signed", dst,
                     "highpass", "60",
-                    "silence", "1", "0.02", "0.6%", "reverse", "silence", "1", "0.02", "0.6%", "reverse",
+                    # The start is cut with a low threshold and a short span, which keeps a weak first
+                    # sound such as the "f" of "five"; the end is cut as before.
+                    "silence", "1", "0.005", "0.3%", "reverse", "silence", "1", "0.02", "0.6%", "reverse",
                     "rate", "-v", str(RATE)],
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
