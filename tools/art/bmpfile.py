@@ -59,11 +59,27 @@ def write4(path, indexed):
     _write(path, w, h, 4, PALETTE16, rows)
 
 
-def write8(path, image, colours=256):
-    """Writes a 256-colour picture with a palette of its own, chosen by median cut."""
+def quantize8(image, keep=()):
+    """A 256-colour version of a picture: a "P" image whose palette holds the colours of keep
+    first, exactly, and then the rest chosen by median cut. Pixels of a kept colour keep it, so
+    that a flat area comes out the same in every picture that keeps its colour."""
     image = image.convert("RGB")
-    q = image.quantize(colors=colours, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
-    pal = q.getpalette()[:3 * colours]
+    keep = list(dict.fromkeys(tuple(c) for c in keep))
+    q = image.quantize(colors=256 - len(keep), method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    pal = q.getpalette()[:3 * (256 - len(keep))]
+    palette = keep + [tuple(pal[i:i + 3]) for i in range(0, len(pal), 3)]
+    palette += [(0, 0, 0)] * (256 - len(palette))
+    kept = {c: i for i, c in enumerate(keep)}
+    out = bytes(kept.get(c, len(keep) + i) for c, i in zip(image.getdata(), q.getdata()))
+    result = Image.frombytes("P", image.size, out)
+    result.putpalette([v for rgb in palette for v in rgb])
+    return result
+
+
+def write8(path, image, keep=()):
+    """Writes a 256-colour picture with a palette of its own (see quantize8)."""
+    q = image if image.mode == "P" else quantize8(image, keep)
+    pal = q.getpalette()[:768]
     palette = [tuple(pal[i:i + 3]) for i in range(0, len(pal), 3)]
     palette += [(0, 0, 0)] * (256 - len(palette))
     w, h = q.size
@@ -115,11 +131,13 @@ def _plan(colour, dither):
     return plan
 
 
-def reduce16(image, dither=True):
+def reduce16(image, dither=True, origin=(0, 0)):
     """Reduces an RGB picture to the standard 16 colours.
 
     Colours close to one of the sixteen stay flat; others become an ordered (Bayer) mix of two
     neighbouring colours, which keeps large areas calm and outlines clean, unlike error diffusion.
+    origin is where the picture lies on the picture it is drawn over: the mix pattern follows that
+    picture's, so a crop of it reduces to the very same pixels.
     """
     image = image.convert("RGB")
     w, h = image.size
@@ -127,7 +145,7 @@ def reduce16(image, dither=True):
     plans = {}
     out = bytearray(w * h)
     for y in range(h):
-        bayer = BAYER4[y & 3]
+        bayer = BAYER4[(y + origin[1]) & 3]
         for x in range(w):
             c = src[x, y]
             p = plans.get(c)
@@ -141,7 +159,7 @@ def reduce16(image, dither=True):
                 if _dist(c, PALETTE16[exact[0]]) < 300:
                     p = exact
                 plans[c] = p
-            out[y * w + x] = p[1] if p[2] > bayer[x & 3] else p[0]
+            out[y * w + x] = p[1] if p[2] > bayer[(x + origin[0]) & 3] else p[0]
     result = Image.frombytes("P", (w, h), bytes(out))
     result.putpalette([v for rgb in PALETTE16 for v in rgb])
     return result
@@ -151,8 +169,8 @@ def indexed_to_rgb(indexed):
     return indexed.convert("RGB")
 
 
-def write16(path, image, dither=True):
-    write4(path, reduce16(image, dither))
+def write16(path, image, dither=True, origin=(0, 0)):
+    write4(path, reduce16(image, dither, origin))
 
 
 def read(path):

@@ -2,6 +2,8 @@
 
 from functools import lru_cache
 
+from PIL import Image
+
 import paint
 from paint import Canvas
 
@@ -16,12 +18,20 @@ FACES = {
 }
 
 
-def _button(face, pressed, draw_icon, surround=(0, 0, 0, 0)):
-    c = Canvas(SIZE, surround)
+def _layer(c, draw):
+    """Draws translucent shapes on their own layer and lays it over c; drawn on c itself they
+    would replace its pixels, not shade them."""
+    layer = Canvas(SIZE, (0, 0, 0, 0))
+    draw(layer)
+    c.image.alpha_composite(layer.image)
+
+
+def _button(face, pressed, draw_icon):
+    c = Canvas(SIZE, (0, 0, 0, 0))
     top, bottom = FACES[face]
     if pressed:
         top, bottom = paint.mix(top, (0, 0, 0), 0.25), paint.mix(bottom, (0, 0, 0), 0.2)
-    c.ellipse((1, 2, 39, 40), (60, 40, 70, 110))
+    _layer(c, lambda l: l.ellipse((1, 2, 39, 40), (60, 40, 70, 110)))
     d = 1 if pressed else 0
     c.ellipse((1 + d, 1 + d, 38, 38), paint.OUTLINE)
     inner = Canvas((36, 36), (0, 0, 0, 0))
@@ -32,7 +42,7 @@ def _button(face, pressed, draw_icon, surround=(0, 0, 0, 0)):
     disc.putalpha(mask.result().getchannel("A"))
     c.paste(disc, (2.5 + d, 2.5 + d), (34, 34))
     if not pressed:
-        c.ellipse((9, 5, 31, 15), (255, 255, 255, 70))
+        _layer(c, lambda l: l.ellipse((9, 5, 31, 15), (255, 255, 255, 70)))
     draw_icon(c, d)
     return c
 
@@ -61,17 +71,28 @@ def _arrow(c, d):
 
 
 @lru_cache(maxsize=None)
-def picture(kind, surround=(192, 192, 192)):
-    """kind: exit, exit_down, music_on, music_off, music_down, next, next_down. RGB on the surround."""
-    bg = surround + (255,)
+def face(kind):
+    """kind: exit, exit_down, music_on, music_off, music_down, next, next_down. RGBA, clear outside the disc."""
     if kind.startswith("exit"):
-        c = _button("exit", kind.endswith("down"), _house, bg)
+        c = _button("exit", kind.endswith("down"), _house)
     elif kind == "music_on":
-        c = _button("music", False, _note, bg)
+        c = _button("music", False, _note)
     elif kind == "music_off":
-        c = _button("music_off", False, lambda c, d: _note(c, d, True), bg)
+        c = _button("music_off", False, lambda c, d: _note(c, d, True))
     elif kind == "music_down":
-        c = _button("music", True, _note, bg)
+        c = _button("music", True, _note)
     else:
-        c = _button("next", kind.endswith("down"), _arrow, bg)
-    return c.rgb()
+        c = _button("next", kind.endswith("down"), _arrow)
+    return c.result()
+
+
+def picture(kind, backdrop):
+    """The button drawn over backdrop, the 40 x 40 crop of the picture it sits on (or one colour), as RGB.
+
+    The pressed and the raised look of a button get the same backdrop, so a press changes the disc only."""
+    if not isinstance(backdrop, Image.Image):
+        backdrop = Image.new("RGB", SIZE, tuple(backdrop))
+    assert backdrop.size == SIZE
+    out = backdrop.convert("RGBA")
+    out.alpha_composite(face(kind))
+    return out.convert("RGB")

@@ -4,12 +4,19 @@ from functools import lru_cache
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+import bmpfile
+
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 SANS_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
 
 OUTLINE = (40, 30, 60)
+
+# The standard sixteen colours by name: the 16-colour pictures paint their large areas in these,
+# flat, where the deep-colour ones have gradients and soft tones that would only dither.
+(BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER,
+ GREY, RED, LIME, YELLOW, BLUE, FUCHSIA, AQUA, WHITE) = bmpfile.PALETTE16
 
 # Pictures are drawn this many times larger and scaled down, which smooths every edge.
 SS = 4
@@ -18,8 +25,11 @@ SS = 4
 class Canvas:
     """A picture drawn at SS times its size in picture coordinates."""
 
-    def __init__(self, size, background=(255, 255, 255, 255)):
+    def __init__(self, size, background=(255, 255, 255, 255), flat=False):
+        """flat: the picture is scaled down by plain averaging. Lanczos is sharper but rings beside
+        an edge, which a 16-colour picture shows as speckles along its flat areas."""
         self.size = size
+        self.filter = Image.BOX if flat else Image.LANCZOS
         self.image = Image.new("RGBA", (size[0] * SS, size[1] * SS), background)
         self.draw = ImageDraw.Draw(self.image)
 
@@ -84,7 +94,7 @@ class Canvas:
 
     def result(self):
         """The finished picture, RGBA at its real size."""
-        return self.image.resize(self.size, Image.LANCZOS)
+        return self.image.resize(self.size, self.filter)
 
     def rgb(self):
         return self.result().convert("RGB")

@@ -36,7 +36,7 @@ PICTURES = [
     ("daubery", "frame16.bmp", 640, 450, 4), ("daubery", "frame24.bmp", 640, 450, 24),
     ("quibbet", "back4.bmp", 640, 450, 4), ("quibbet", "back24.bmp", 640, 450, 24),
     ("plinkety", "spiano.bmp", 635, 450, 4), ("plinkety", "mpiano.bmp", 635, 450, 8),
-    ("plinkety", "exitup.bmp", 40, 40, 4), ("plinkety", "exitdn.bmp", 40, 40, 4),
+    ("plinkety", "exitup.bmp", 40, 40, 8), ("plinkety", "exitdn.bmp", 40, 40, 8),
 ]
 for name in ["musicup", "musicdown", "musichi", "exitup", "exitdown"]:
     PICTURES += [("numbolo", name + ".bmp", 40, 40, 4), ("numbolo", name + "24.bmp", 40, 40, 24)]
@@ -53,6 +53,27 @@ for depth, bits in (("4", 4), ("24", 24)):
     PICTURES += [("quibbet", f"letter_up{depth}.bmp", 75, 60, bits), ("quibbet", f"letter_down{depth}.bmp", 75, 60, bits)]
     for n in (105, 106, 108, 119, 120):
         PICTURES.append(("quibbet", f"b{n}_{depth}.bmp", 40, 40, bits))
+
+# The round buttons and the picture each lies on: (program, button, background, place on it).
+BUTTONS = []
+for depth, back in (("", "numbolo.bmp"), ("24", "numbolo24.bmp")):
+    BUTTONS += [("numbolo", f"{n}{depth}.bmp", back, (543, 40)) for n in ("exitup", "exitdown")]
+    BUTTONS += [("numbolo", f"{n}{depth}.bmp", back, (543, 90)) for n in ("musicup", "musicdown", "musichi")]
+for depth in ("16", "24"):
+    for n, pos in ((2, (540, 43)), (3, (540, 43)), (4, (540, 113)), (5, (540, 113)), (6, (540, 113)),
+                   (7, (540, 183)), (8, (540, 183))):
+        BUTTONS.append(("puzzles", f"button{n}_{depth}.bmp", f"board{depth}.bmp", pos))
+for depth in ("4", "24"):
+    for n, pos in ((105, (550, 43)), (106, (550, 43)), (108, (550, 43)), (119, (52, 43)), (120, (52, 43))):
+        BUTTONS.append(("quibbet", f"b{n}_{depth}.bmp", f"back{depth}.bmp", pos))
+# The piano's one Exit picture serves both screens.
+for back in ("spiano.bmp", "mpiano.bmp"):
+    BUTTONS += [("plinkety", n, back, (77, 100)) for n in ("exitup.bmp", "exitdn.bmp")]
+
+# The 16-colour pictures with large calm areas, which are to be flat there, not mixed.
+FLAT16 = [("brimble", "launcher16.bmp"), ("numbolo", "numbolo.bmp"), ("puzzles", "board16.bmp"),
+          ("daubery", "frame16.bmp"), ("quibbet", "back4.bmp"), ("plinkety", "spiano.bmp")]
+FLAT16 += [("numbolo", scene + ".bmp") for scene in ["tree", "lake", "sea", "flowers"]]
 
 CURSORS = [("brimble", "hand.cur"), ("numbolo", "bird.cur"), ("puzzles", "hand.cur"), ("quibbet", "bird.cur")]
 ICONS = [("brimble", "launcher.ico"), ("numbolo", "numbolo.ico"), ("puzzles", "puzzles.ico"),
@@ -150,6 +171,46 @@ class Pictures(unittest.TestCase):
                 self.assertEqual(len(seen), total, "grey outside the region that the fill reaches")
                 self.assertGreater(total - 0, 600)
                 self.assertLess(total, 60 * 40 - 150, "no symbol drawn")
+
+
+class Surroundings(unittest.TestCase):
+    def test_buttons_show_what_lies_around_them(self):
+        # Outside the disc and its shadow a button is the picture it is drawn on, pixel for pixel,
+        # so neither a square nor a flash shows when it is drawn or pressed.
+        outside = [(x, y) for y in range(40) for x in range(40) if (x + 0.5 - 20) ** 2 + (y + 0.5 - 20.5) ** 2 > 22 ** 2]
+        self.assertGreater(len(outside), 150)
+        for program, name, back, (bx, by) in BUTTONS:
+            with self.subTest(button=f"{program}/{name}", on=back):
+                button = Bitmap(art(program, name))
+                picture = Bitmap(art(program, back))
+                for x, y in outside:
+                    self.assertEqual(button.pixel(x, y), picture.pixel(bx + x, by + y), f"at {x},{y}")
+
+    def test_counting_frame_fits_the_scene(self):
+        # The scene picture covers x 56..505 and y 45..344. The frame's inner edge lies right beside
+        # it on both sides, the page shows again within 15 pixels, and the rest of the scene
+        # rectangle, which the program clears up to x 526, stays calm.
+        def close(a, b, tolerance):
+            return max(abs(p - q) for p, q in zip(a, b)) <= tolerance
+
+        for name in ("numbolo.bmp", "numbolo24.bmp"):
+            with self.subTest(picture=name):
+                px = Bitmap(art("numbolo", name)).pixels()
+                for y in range(60, 330):
+                    self.assertLess(min(sum(px[y][x]) for x in (506, 507)), 240, f"right inner edge in row {y}")
+                    self.assertLess(min(sum(px[y][x]) for x in (54, 55)), 240, f"left inner edge in row {y}")
+                    for x in range(521, 525):
+                        self.assertTrue(close(px[y][x], px[y][x + 100], 3), f"not the page at {x},{y}")
+                    for x in range(506, 525):
+                        self.assertTrue(close(px[y][x], px[y - 1][x], 2), f"restless at {x},{y}")
+
+    def test_16_colour_pictures_are_flat_where_calm(self):
+        for program, name in FLAT16:
+            with self.subTest(picture=f"{program}/{name}"):
+                px = Bitmap(art(program, name)).pixels()
+                pairs = sum(len(row) - 1 for row in px)
+                same = sum(1 for row in px for a, b in zip(row, row[1:]) if a == b)
+                self.assertGreater(same / pairs, 0.85)
 
 
 class CursorsAndIcons(unittest.TestCase):

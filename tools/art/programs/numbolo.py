@@ -1,17 +1,17 @@
 """The counting activity: frame, scenes, the eight animals with masks, mode pictures, buttons, bird, voice."""
 
+import math
 from functools import lru_cache
 
 from PIL import Image
 
 import bmpfile
-import buttons
 import cursors
 import paint
 import sprites
 import voice
 from paint import Canvas
-from programs.common import bmp16, bmp24
+from programs.common import bmp16, button16, button24, depths
 
 SONG = "numbolo.mid"
 
@@ -41,20 +41,35 @@ WORDS = [
 SCENES = ["tree", "lake", "sea", "flowers"]
 
 
+# Where the scene picture lies, and the Exit and Music buttons, on the background.
+SCENE = (56, 45, 450, 300)
+EXIT = (543, 40)
+MUSIC = (543, 90)
+
+
 @lru_cache(maxsize=None)
-def background():
-    c = Canvas((640, 450), (255, 255, 255, 255))
-    c.vgradient((0, 0, 640, 450), (255, 255, 200), (255, 240, 160))
+def background(flat=False):
+    c = Canvas((640, 450), (255, 255, 255, 255), flat)
+    if flat:
+        c.rect((0, 0, 640, 450), paint.WHITE)
+    else:
+        c.vgradient((0, 0, 640, 450), (255, 255, 200), (255, 240, 160))
     # Confetti of numbers along the left margin and the top, away from the controls.
     colours = [(255, 0, 0), (0, 0, 255), (0, 160, 0), (255, 0, 255), (0, 128, 128), (255, 128, 0)]
     for i in range(10):
         c.text((24, 60 + i * 29), str(i + 1), 20, colours[i % 6], outline=(255, 255, 255), stroke=1.5)
     c.text((290, 20), "NUMBOLO", 26, (0, 0, 160), outline=(255, 255, 255), stroke=2)
-    # A wooden frame round the scene.
-    c.rounded((44, 33, 538, 357), 14, (160, 90, 30), paint.OUTLINE, 2)
-    c.rounded((49, 38, 533, 352), 10, (200, 130, 60))
-    c.rect((54, 43, 528, 347), paint.OUTLINE)
-    c.rect((56, 45, 526, 345), (255, 255, 255))
+    # A wooden frame round the scene picture, fitted to it: the program clears the scene
+    # rectangle up to x 526, so the frame there is plain wood and plain background.
+    x, y, w, h = SCENE
+    dark, light, ink = (paint.OLIVE, paint.YELLOW, paint.BLACK) if flat else ((160, 90, 30), (200, 130, 60), paint.OUTLINE)
+    # A box covers its far edge too, by one drawing step; taking it off keeps each band of the
+    # frame whole pixels wide, so the 16-colour frame has no mixed columns.
+    e = 1 / paint.SS
+    c.rounded((x - 12, y - 12, x + w + 12 - e, y + h + 12 - e), 14, dark, ink, 2)
+    c.rounded((x - 7, y - 7, x + w + 7 - e, y + h + 7 - e), 10, light)
+    c.rect((x - 2, y - 2, x + w + 2 - e, y + h + 2 - e), ink)
+    c.rect((x, y, x + w - e, y + h - e), (255, 255, 255))
     # Calm panels under the number row, the mode buttons and the Exit and Music buttons.
     c.rounded((50, 364, 574, 420), 12, (255, 255, 255), paint.OUTLINE, 2)
     c.rounded((527, 136, 603, 344), 12, (255, 255, 255), paint.OUTLINE, 2)
@@ -62,81 +77,80 @@ def background():
     return c.rgb()
 
 
-def _button(kind):
-    return lambda: buttons.picture(kind, (255, 255, 255))
-
-
-SKY = ((80, 180, 255), (175, 228, 255))
+# The scenes exist in 16 colours only and are seen on every screen, so their large areas are
+# painted flat in the standard colours; only soft edges mix.
+P = paint
 
 
 def _sky(c, horizon):
-    c.vgradient((0, 0, 450, horizon), *SKY)
-    c.ellipse((-30, -30, 50, 50), (255, 255, 0), (255, 160, 0), 2)
+    c.rect((0, 0, 450, horizon), P.AQUA)
+    c.ellipse((-30, -30, 50, 50), P.YELLOW, P.OUTLINE, 2)
     for x, y in ((150, 22), (300, 40)):
         for dx, dy, r in ((0, 0, 14), (16, -6, 16), (32, 0, 13)):
-            c.ellipse((x + dx - r, y + dy - r, x + dx + r, y + dy + r), (255, 255, 255))
+            c.ellipse((x + dx - r, y + dy - r, x + dx + r, y + dy + r), P.WHITE)
 
 
 def _tree_scene(c):
     _sky(c, 110)
-    c.ellipse((-80, 80, 260, 170), (90, 200, 60))
-    c.ellipse((180, 70, 520, 170), (70, 180, 50))
-    c.vgradient((0, 110, 450, 300), (110, 220, 70), (40, 150, 40))
-    c.rect((0, 110, 450, 300), None)
-    c.polygon([(372, 300), (384, 110), (404, 110), (420, 300)], (140, 80, 30), paint.OUTLINE, 1.5)
+    c.ellipse((-80, 80, 260, 170), P.GREEN, P.OUTLINE, 1)
+    c.ellipse((180, 70, 520, 170), P.GREEN, P.OUTLINE, 1)
+    c.rect((0, 110, 450, 300), P.LIME)
+    c.line([(0, 110), (450, 110)], P.OUTLINE, 1)
+    c.polygon([(372, 300), (384, 110), (404, 110), (420, 300)], P.OLIVE, P.OUTLINE, 1.5)
     for x, y, r in ((392, 70, 55), (350, 100, 40), (432, 105, 40), (392, 125, 35)):
-        c.ellipse((x - r, y - r, x + r, y + r), (30, 150, 40), paint.OUTLINE, 1.5)
+        c.ellipse((x - r, y - r, x + r, y + r), P.GREEN, P.OUTLINE, 1.5)
     for x, y in ((370, 60), (410, 90), (360, 110), (420, 50), (395, 120), (440, 95)):
-        c.ellipse((x - 5, y - 5, x + 5, y + 5), (240, 0, 0), paint.OUTLINE, 1)
+        c.ellipse((x - 5, y - 5, x + 5, y + 5), P.RED, P.OUTLINE, 1)
     for x in range(8, 450, 22):
-        c.line([(x, 300), (x + 3, 290)], (20, 120, 20), 1.5)
+        c.line([(x, 300), (x + 3, 290)], P.GREEN, 1.5)
 
 
 def _lake_scene(c):
     _sky(c, 95)
-    c.ellipse((-60, 60, 200, 130), (60, 170, 60))
-    c.ellipse((150, 55, 480, 130), (40, 150, 50))
-    c.vgradient((0, 95, 450, 300), (120, 200, 255), (30, 100, 220))
+    c.ellipse((-60, 60, 200, 130), P.LIME, P.OUTLINE, 1)
+    c.ellipse((150, 55, 480, 130), P.GREEN, P.OUTLINE, 1)
+    c.rect((0, 95, 450, 300), P.BLUE)
+    c.line([(0, 95), (450, 95)], P.OUTLINE, 1)
     for y in range(120, 300, 26):
         for x in range((y * 7) % 60, 450, 90):
-            c.line([(x, y), (x + 22, y)], (200, 235, 255), 1.5)
+            c.line([(x, y), (x + 22, y)], P.AQUA, 1.5)
     for x, y in ((330, 250), (395, 215), (300, 290)):
-        c.ellipse((x - 26, y - 9, x + 26, y + 9), (40, 170, 40), paint.OUTLINE, 1)
-    c.ellipse((390, 208, 402, 218), (255, 120, 200), paint.OUTLINE, 1)
+        c.ellipse((x - 26, y - 9, x + 26, y + 9), P.GREEN, P.OUTLINE, 1)
+    c.ellipse((390, 208, 402, 218), P.FUCHSIA, P.OUTLINE, 1)
     for x in range(400, 450, 9):
-        c.line([(x, 300), (x - 4, 170 + (x * 13) % 40)], (30, 130, 30), 2.5)
-        c.ellipse((x - 8, 165 + (x * 13) % 40, x, 185 + (x * 13) % 40), (130, 70, 20))
+        c.line([(x, 300), (x - 4, 170 + (x * 13) % 40)], P.GREEN, 2.5)
+        c.ellipse((x - 8, 165 + (x * 13) % 40, x, 185 + (x * 13) % 40), P.MAROON)
 
 
 def _sea_scene(c):
-    c.vgradient((0, 0, 450, 300), (110, 220, 255), (20, 70, 200))
+    c.rect((0, 0, 450, 300), P.BLUE)
     c.polygon([(0, 268), (90, 258), (200, 266), (320, 255), (450, 262), (450, 300), (0, 300)],
-              (245, 220, 130), paint.OUTLINE, 1)
+              P.YELLOW, P.OUTLINE, 1)
     for x, h in ((352, 120), (380, 160), (410, 110), (436, 150)):
         pts = [(x + (6 if i % 2 else -6), 270 - h * i / 8) for i in range(9)]
-        c.line(pts, (20, 150, 50), 6)
-    c.ellipse((300, 250, 350, 278), (150, 140, 160), paint.OUTLINE, 1.5)
+        c.line(pts, P.GREEN, 6)
+    c.ellipse((300, 250, 350, 278), P.SILVER, P.OUTLINE, 1.5)
     for x, y, r in ((420, 40, 6), (430, 20, 4), (412, 70, 5)):
-        c.ellipse((x - r, y - r, x + r, y + r), None, (255, 255, 255), 1.5)
+        c.ellipse((x - r, y - r, x + r, y + r), None, P.WHITE, 1.5)
     c.emoji("🐚", (250, 268, 272, 290))
     c.emoji("⭐", (60, 272, 80, 292))
 
 
 def _flowers_scene(c):
     _sky(c, 100)
-    c.vgradient((0, 100, 450, 300), (130, 230, 90), (50, 170, 50))
-    flowers = [(350, 150, (255, 0, 0)), (400, 190, (255, 255, 0)), (430, 140, (255, 0, 255)),
-               (330, 230, (255, 255, 255)), (390, 260, (255, 0, 0)), (440, 240, (255, 255, 0)),
-               (30, 285, (255, 0, 255)), (120, 290, (255, 255, 0)), (230, 288, (255, 0, 0)),
-               (310, 280, (255, 255, 255)), (365, 125, (255, 255, 255))]
+    c.rect((0, 100, 450, 300), P.LIME)
+    c.line([(0, 100), (450, 100)], P.OUTLINE, 1)
+    flowers = [(350, 150, P.RED), (400, 190, P.YELLOW), (430, 140, P.FUCHSIA),
+               (330, 230, P.WHITE), (390, 260, P.RED), (440, 240, P.YELLOW),
+               (30, 285, P.FUCHSIA), (120, 290, P.YELLOW), (230, 288, P.RED),
+               (310, 280, P.WHITE), (365, 125, P.WHITE)]
     for x, y, colour in flowers:
-        c.line([(x, y), (x, y + 40)], (20, 120, 20), 2.5)
+        c.line([(x, y), (x, y + 40)], P.GREEN, 2.5)
         for k in range(5):
-            import math
             a = k * 2 * math.pi / 5
             px, py = x + 8 * math.cos(a), y + 8 * math.sin(a)
-            c.ellipse((px - 6, py - 6, px + 6, py + 6), colour, paint.OUTLINE, 1)
-        c.ellipse((x - 5, y - 5, x + 5, y + 5), (255, 200, 0), paint.OUTLINE, 1)
+            c.ellipse((px - 6, py - 6, px + 6, py + 6), colour, P.OUTLINE, 1)
+        c.ellipse((x - 5, y - 5, x + 5, y + 5), P.YELLOW, P.OUTLINE, 1)
 
 
 SCENE_DRAW = {"tree": _tree_scene, "lake": _lake_scene, "sea": _sea_scene, "flowers": _flowers_scene}
@@ -144,7 +158,7 @@ SCENE_DRAW = {"tree": _tree_scene, "lake": _lake_scene, "sea": _sea_scene, "flow
 
 @lru_cache(maxsize=None)
 def scene(name):
-    c = Canvas((450, 300))
+    c = Canvas((450, 300), flat=True)
     SCENE_DRAW[name](c)
     return c.rgb()
 
@@ -239,12 +253,11 @@ def icon(path):
 
 def files():
     f = {}
-    f["numbolo.bmp"] = bmp16(background)
-    f["numbolo24.bmp"] = bmp24(background)
-    for name, kind in [("musicup", "music_off"), ("musicdown", "music_down"), ("musichi", "music_on"),
-                       ("exitup", "exit"), ("exitdown", "exit_down")]:
-        f[name + ".bmp"] = bmp16(_button(kind))
-        f[name + "24.bmp"] = bmp24(_button(kind))
+    depths(f, "numbolo.bmp", "numbolo24.bmp", background)
+    for name, kind, pos in [("musicup", "music_off", MUSIC), ("musicdown", "music_down", MUSIC),
+                            ("musichi", "music_on", MUSIC), ("exitup", "exit", EXIT), ("exitdown", "exit_down", EXIT)]:
+        f[name + ".bmp"] = button16(kind, lambda: background(True), pos)
+        f[name + "24.bmp"] = button24(kind, background, pos)
     for name in SCENES:
         f[name + ".bmp"] = bmp16(lambda name=name: scene(name))
     for i, (prefix, *_rest) in enumerate(ANIMALS):

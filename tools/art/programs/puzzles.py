@@ -2,27 +2,28 @@
 
 from functools import lru_cache
 
-import buttons
 import cursors
 import effects
 import woodgrain
 import paint
 from paint import Canvas
-from programs.common import bmp16, bmp24
+from programs.common import bmp16, button16, button24, depths
 from programs import brimble
 
 SONG = "puzzles.mid"
 
-# Bitmap numbers of the buttons and the look they take.
-BUTTONS = {2: "exit_down", 3: "exit", 4: "music_down", 5: "music_off", 6: "music_on", 7: "next_down", 8: "next"}
-SURROUND = (255, 255, 255)
+# Bitmap numbers of the buttons, the look they take and where they lie on the board, which the
+# program draws at (15, 97) with the buttons at (555, 140), (555, 210) and (555, 280).
+EXIT, MUSIC, NEXT = (540, 43), (540, 113), (540, 183)
+BUTTONS = {2: ("exit_down", EXIT), 3: ("exit", EXIT), 4: ("music_down", MUSIC), 5: ("music_off", MUSIC),
+           6: ("music_on", MUSIC), 7: ("next_down", NEXT), 8: ("next", NEXT)}
 
 
 @lru_cache(maxsize=None)
-def board():
-    c = Canvas((600, 265))
-    woodgrain.planks(c, (0, 0, 600, 265))
-    c.rect((0.5, 0.5, 599.5, 264.5), None, (120, 70, 30), 1.5)
+def board(flat=False):
+    c = Canvas((600, 265), flat=flat)
+    woodgrain.planks(c, (0, 0, 600, 265), flat=flat)
+    c.rect((0.5, 0.5, 599.5, 264.5), None, paint.BLACK if flat else (120, 70, 30), 1.5)
     return c.rgb()
 
 
@@ -43,10 +44,11 @@ def icon(path):
 
 
 def files():
-    f = {"board16.bmp": bmp16(board), "board24.bmp": bmp24(board)}
-    for number, kind in BUTTONS.items():
-        f[f"button{number}_16.bmp"] = bmp16(lambda kind=kind: buttons.picture(kind, SURROUND))
-        f[f"button{number}_24.bmp"] = bmp24(lambda kind=kind: buttons.picture(kind, SURROUND))
+    f = {}
+    depths(f, "board16.bmp", "board24.bmp", board, dither=False)
+    for number, (kind, pos) in BUTTONS.items():
+        f[f"button{number}_16.bmp"] = button16(kind, lambda: board(True), pos, backdrop_dither=False)
+        f[f"button{number}_24.bmp"] = button24(kind, board, pos)
     f["smile.bmp"] = bmp16(smile)
     f["win.wav"] = effects.fanfare
     f["hand.cur"] = brimble.hand_cursor
