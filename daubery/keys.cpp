@@ -40,7 +40,7 @@ static void key_picture_name(int index, BOOL pressed, char *name, size_t size)
 
 static void draw_key_into(HDC dc, int index, BOOL pressed)
 {
-    char name[8];
+    char name[16];
     key_picture_name(index, pressed, name, sizeof name);
 
     /* On a true-colour display the large keys take their pictures from the 24-bit library, opened only for this. */

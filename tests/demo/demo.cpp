@@ -14,8 +14,8 @@ static BOOL midi_open;
 
 static void start_song(HWND window)
 {
-    MCI_OPEN_PARMS open = { 0 };
-    MCI_PLAY_PARMS play = { 0 };
+    MCI_OPEN_PARMS open = {};
+    MCI_PLAY_PARMS play = {};
     open.lpstrDeviceType = "sequencer";
     open.lpstrElementName = "demo.mid";
     if (mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT, (DWORD_PTR)&open) != 0)
@@ -161,7 +161,7 @@ static LRESULT CALLBACK demo_proc(HWND window, UINT message, WPARAM wparam, LPAR
 
 int WINAPI WinMain(HINSTANCE this_instance, HINSTANCE previous, LPSTR command_line, int show)
 {
-    WNDCLASS wc = { 0 };
+    WNDCLASS wc = {};
     HWND window;
     MSG msg;
     int width = 640, height = 480;

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,12 +34,20 @@ RunResult run_numbolo(const std::string& script, uint32_t tick0 = 0, const std::
 // Every sound the program played, in order.
 Words waves(const RunResult& run)
 {
-    static const std::regex wave("^wave \"([^\"]*)\" sync [0-9]+$");
+    // A line reads: wave "NAME" sync LENGTH.
+    static const std::string lead = "wave \"";
+    static const std::string tail = "\" sync ";
     Words words;
     for (auto& event : run.events()) {
-        std::smatch match;
-        if (std::regex_match(event, match, wave))
-            words.push_back(match[1]);
+        if (event.rfind(lead, 0) != 0)
+            continue;
+        size_t end = event.find(tail, lead.size());
+        if (end == std::string::npos)
+            continue;
+        std::string length = event.substr(end + tail.size());
+        if (length.empty() || length.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        words.push_back(event.substr(lead.size(), end - lead.size()));
     }
     return words;
 }
