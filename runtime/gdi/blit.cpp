@@ -137,7 +137,7 @@ bool blit(DeviceContext& dst, const core::Rect& dst_rect, const BlitSource* src,
 
 using namespace gdi;
 
-namespace {
+namespace gdi {
 
 core::Rect normalized(int x, int y, int width, int height)
 {

@@ -20,6 +20,9 @@ struct BlitSource {
 // to the source. Returns false when the rop needs a source and there is none.
 bool blit(DeviceContext& dst, const core::Rect& dst_rect, const BlitSource* src, core::Point src_origin, uint32_t rop);
 
+// The rectangle of a blit whose negative width or height counts from the far edge.
+core::Rect normalized(int x, int y, int width, int height);
+
 // Scales `src_rect` of the source onto `dst_rect` (surface coordinates) with the destination's
 // stretch mode; a negative width or height of either mirrors the picture.
 bool stretch(DeviceContext& dst, int x, int y, int width, int height, const BlitSource& src, int src_x, int src_y,

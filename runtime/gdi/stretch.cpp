@@ -67,28 +67,20 @@ bool stretch(DeviceContext& dst, int x, int y, int width, int height, const Blit
 {
     uint8_t index = rop_index(rop);
     if (!rop_uses_source(index) || !src.surface)
-        return blit(dst, dst.to_surface(core::Rect::from_size(std::min(x, x + width), std::min(y, y + height), std::abs(width), std::abs(height))), nullptr, {}, rop);
+        return blit(dst, dst.to_surface(normalized(x, y, width, height)), nullptr, {}, rop);
     if (width == 0 || height == 0 || src_width == 0 || src_height == 0)
         return true;
     bool mirror_x = (width < 0) != (src_width < 0);
     bool mirror_y = (height < 0) != (src_height < 0);
-    if (width < 0) {
-        x += width;
-        width = -width;
-    }
-    if (height < 0) {
-        y += height;
-        height = -height;
-    }
-    if (src_width < 0) {
-        src_x += src_width;
-        src_width = -src_width;
-    }
-    if (src_height < 0) {
-        src_y += src_height;
-        src_height = -src_height;
-    }
-    core::Rect dst_rect = dst.to_surface(core::Rect::from_size(x, y, width, height));
+    core::Rect dst_area = normalized(x, y, width, height);
+    core::Rect src_area = normalized(src_x, src_y, src_width, src_height);
+    width = dst_area.width();
+    height = dst_area.height();
+    src_x = src_area.left;
+    src_y = src_area.top;
+    src_width = src_area.width();
+    src_height = src_area.height();
+    core::Rect dst_rect = dst.to_surface(dst_area);
     if (!mirror_x && !mirror_y && width == src_width && height == src_height)
         return blit(dst, dst_rect, &src, { src_x, src_y }, rop);
 
