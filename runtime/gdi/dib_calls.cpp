@@ -84,6 +84,29 @@ std::optional<core::Surface> decode_whole(const DibFormat& format, std::span<con
     return s;
 }
 
+// Scan lines start .. start + lines of a DIB, decoded with the top one first, and the row they begin
+// at in the picture's top-down rows. A compressed picture can only be decoded whole.
+struct Band {
+    core::Surface pixels;
+    int count { 0 };
+    int top { 0 };
+};
+
+std::optional<Band> decode_band(const DibFormat& format, std::span<const uint8_t> data, UINT start, UINT lines)
+{
+    if (start >= UINT(format.height))
+        return std::nullopt;
+    Band band;
+    band.count = int(std::min<UINT>(lines, UINT(format.height) - start));
+    if (format.compression != BI_RGB && format.compression != BI_BITFIELDS)
+        band.count = format.height;
+    band.pixels = core::Surface(format.width, band.count);
+    if (!decode_dib(format, data, band.count, band.pixels))
+        return std::nullopt;
+    band.top = format.top_down ? int(start) : format.height - int(start) - band.count;
+    return band;
+}
+
 }
 
 }
@@ -173,25 +196,19 @@ int WINAPI SetDIBits(HDC hdc, HBITMAP hbitmap, UINT start, UINT lines, const voi
     if (!bitmap || !dib)
         return 0;
     auto& [format, data] = *dib;
-    if (start >= UINT(format.height))
-        return 0;
-    int count = int(std::min<UINT>(lines, UINT(format.height) - start));
-    if (format.compression != BI_RGB && format.compression != BI_BITFIELDS)
-        count = format.height;
-    core::Surface band(format.width, count);
-    if (!decode_dib(format, data, count, band))
+    auto band = decode_band(format, data, start, lines);
+    if (!band)
         return 0;
     if (bitmap->is_monochrome())
-        to_mono(band);
-    int top = format.top_down ? int(start) : format.height - int(start) - count;
+        to_mono(band->pixels);
     core::Surface& target = bitmap->surface();
-    for (int y = 0; y < count; ++y) {
-        int ty = top + y;
+    for (int y = 0; y < band->count; ++y) {
+        int ty = band->top + y;
         if (ty < 0 || ty >= target.height())
             continue;
-        std::memcpy(target.row(ty), band.row(y), size_t(std::min(format.width, target.width())) * sizeof(uint32_t));
+        std::memcpy(target.row(ty), band->pixels.row(y), size_t(std::min(format.width, target.width())) * sizeof(uint32_t));
     }
-    return count;
+    return band->count;
 }
 
 int WINAPI StretchDIBits(HDC hdc, int x_dst, int y_dst, int width_dst, int height_dst, int x_src, int y_src,
@@ -222,17 +239,15 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int x_dst, int y_dst, DWORD width, DWORD h
 {
     auto* dc = dc_of(hdc);
     auto dib = dib_of(bits, info, usage);
-    if (!dc || !dib || start >= UINT(dib->first.height))
+    if (!dc || !dib)
         return 0;
     auto& [format, data] = *dib;
-    int count = int(std::min<UINT>(lines, UINT(format.height) - start));
-    if (format.compression != BI_RGB && format.compression != BI_BITFIELDS)
-        count = format.height;
-    core::Surface band(format.width, count);
-    if (!decode_dib(format, data, count, band))
+    auto decoded = decode_band(format, data, start, lines);
+    if (!decoded)
         return 0;
-    // The band holds scan lines start .. start + count; place it in the picture's top-down rows.
-    int band_top = format.top_down ? int(start) : format.height - int(start) - count;
+    const core::Surface& band = decoded->pixels;
+    int count = decoded->count;
+    int band_top = decoded->top;
     int h = int(std::min<DWORD>(height, DWORD(format.height)));
     int w = int(std::min<DWORD>(width, DWORD(format.width)));
     int src_top = format.top_down ? y_src : format.height - y_src - h;
