@@ -2,6 +2,8 @@
 #ifndef QUIBBET_QUIBBET_H
 #define QUIBBET_QUIBBET_H
 
+#define ID_ACCELERATORS 1
+
 #define ID_MUSIC 46
 #define ID_EXIT 47
 
