@@ -12,18 +12,20 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import songs  # noqa: E402
 
-PROGRAMS = ["brimble", "numbolo", "puzzles", "daubery", "quibbet", "plinkety"]
-
 
 def program_module(name):
+    """The generator of a program is the module of its name in programs/; the build names the programs."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    if not name.isidentifier() or not os.path.exists(os.path.join(here, "programs", name + ".py")):
+        return None
     return importlib.import_module("programs." + name)
 
 
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ("list", "build") or argv[2] not in PROGRAMS:
+    module = program_module(argv[2]) if len(argv) >= 3 else None
+    if module is None or argv[1] not in ("list", "build"):
         sys.stderr.write(__doc__)
         return 2
-    module = program_module(argv[2])
     files = module.files()
     song = getattr(module, "SONG", None)
     if argv[1] == "list":

@@ -1,16 +1,18 @@
 """Checks the built art of the suite: every file named, its size and depth, masks, mode pictures, sounds, songs.
 
-    check_art.py ART_DIR SUITE_DIR
+    check_art.py ART_DIR SUITE_DIR PROGRAM,PROGRAM,...
 """
 
 import os
 import struct
+import subprocess
 import sys
 import unittest
 import wave
 
-ART, SUITE = sys.argv[1], sys.argv[2]
-del sys.argv[1:3]
+ART, SUITE, PROGRAMS = sys.argv[1], sys.argv[2], sys.argv[3].split(",")
+del sys.argv[1:4]
+GENERATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/art/generate.py")
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/art"))
 
 import midi  # noqa: E402
@@ -114,6 +116,19 @@ class Bitmap:
 
 def art(program, name):
     return os.path.join(ART, program, name)
+
+
+class Listed(unittest.TestCase):
+    def test_every_program_has_all_the_files_its_generator_names(self):
+        for program in PROGRAMS:
+            listing = subprocess.run([sys.executable, GENERATE, "list", program], check=True,
+                                     capture_output=True, text=True).stdout.split()
+            self.assertTrue(listing, program)
+            for entry in listing:
+                if entry == "song":
+                    continue
+                where = SUITE if entry.endswith(".mid") else os.path.join(ART, program)
+                self.assertTrue(os.path.isfile(os.path.join(where, entry)), f"{program}: {entry}")
 
 
 class Pictures(unittest.TestCase):
