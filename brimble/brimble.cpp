@@ -4,6 +4,7 @@
 
 #include "brimble.h"
 #include "music.h"
+#include "picture.h"
 #include "notice.h"
 
 #define WINDOW_WIDTH 640
@@ -54,16 +55,11 @@ static const struct LauncherButton *find_button(WPARAM id)
     return NULL;
 }
 
-/* Copies a part of a picture to the same size at (x, y); a picture that failed to load copies nothing. */
-static void copy_picture(HDC dc, int x, int y, int width, int height, HBITMAP picture, int from_x, int from_y)
+/* The piece of the room under a button. */
+static void copy_room(HDC dc, const struct LauncherButton *button)
 {
-    if (!picture)
-        return;
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, picture);
-    BitBlt(dc, x, y, width, height, memory, from_x, from_y, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
+    draw_bitmap_part(dc, background_picture, button->x, button->y, button->width, button->height, button->x,
+                     button->y, SRCCOPY);
 }
 
 static void draw_highlight(HDC dc, const struct LauncherButton *button)
@@ -90,14 +86,12 @@ static void draw_button(WPARAM id, UINT action)
                 DeleteObject(pressed_exit_picture);
             pressed_exit_picture =
                 LoadBitmapA(instance, MAKEINTRESOURCEA(true_colour() ? BMP_SWITCH_OFF_24 : BMP_SWITCH_OFF_16));
-            copy_picture(dc, button->x, button->y, button->width, button->height, pressed_exit_picture, 0, 0);
+            draw_bitmap(dc, pressed_exit_picture, button->x, button->y, button->width, button->height);
         } else {
-            copy_picture(dc, button->x, button->y, button->width, button->height, background_picture, button->x,
-                         button->y);
+            copy_room(dc, button);
         }
     } else {
-        copy_picture(dc, button->x, button->y, button->width, button->height, background_picture, button->x,
-                     button->y);
+        copy_room(dc, button);
         if (action == ODA_SELECT)
             draw_highlight(dc, button);
     }
@@ -146,7 +140,7 @@ static void paint_room(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    copy_picture(dc, 0, 0, 640, 455, background_picture, 0, 0);
+    draw_bitmap(dc, background_picture, 0, 0, 640, 455);
     EndPaint(hwnd, &ps);
 }
 

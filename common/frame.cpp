@@ -1,13 +1,9 @@
 /* The activity frame: window placement, colour test, WAVE playback, the About box and the way back to the launcher. */
 #include "frame.h"
-#include "music.h"
 #include "notice.h"
 
 #include <mmsystem.h>
 #include <stdio.h>
-
-/* The piano is built without the music module; a weak reference lets its Exit skip the song. */
-void music_stop(void) __attribute__((weak));
 
 HINSTANCE frame_instance;
 int display_depth;
@@ -47,6 +43,20 @@ BOOL frame_true_colour(void)
     return display_depth > 8;
 }
 
+void load_pictures_by_depth(LPCSTR library, const LPCSTR names[], HBITMAP pictures[], int count)
+{
+    HMODULE source = frame_instance;
+    HMODULE deep_colour = NULL;
+    if (frame_true_colour()) {
+        deep_colour = LoadLibraryA(library);
+        source = deep_colour;
+    }
+    for (int i = 0; i < count; i++)
+        pictures[i] = source ? LoadBitmapA(source, names[i]) : NULL;
+    if (deep_colour)
+        FreeLibrary(deep_colour);
+}
+
 void play_wave(HMODULE module, LPCSTR name)
 {
     HRSRC found = FindResourceA(module, name, "WAVE");
@@ -67,8 +77,8 @@ void play_wave(HMODULE module, LPCSTR name)
 
 void leave_to_launcher(void)
 {
-    if (activity_frame.song && music_stop)
-        music_stop();
+    if (activity_frame.stop_music)
+        activity_frame.stop_music();
     WinExec("brimble.exe", SW_SHOW);
     if (activity_frame.exit_by_close)
         SendMessageA(main_window, WM_CLOSE, 0, 0);

@@ -7,6 +7,7 @@
 /* Filled in by each activity. */
 struct ActivityFrame {
     LPCSTR song;           /* the background song, or NULL (the piano has none) */
+    void (*stop_music)(void); /* music_stop, or NULL in the piano, which is built without the music */
     BOOL exit_by_close;    /* Exit closes by sending WM_CLOSE instead of DestroyWindow */
     BOOL wave_async;       /* play_wave returns at once instead of when the sound ends */
     LPCSTR about_caption;
@@ -30,6 +31,11 @@ void frame_window_rect(int size_rule, int *left, int *top);
 int frame_desktop_depth(void);
 /* A display deeper than 8 bits takes the 24-bit pictures. */
 BOOL frame_true_colour(void);
+
+/* Takes `count` bitmaps by name or number: on a true-colour display from the deep-colour library
+   `library` (loaded for this and freed again), else from the program file. When the library cannot
+   be loaded every picture is NULL. */
+void load_pictures_by_depth(LPCSTR library, const LPCSTR names[], HBITMAP pictures[], int count);
 
 /* Plays one WAVE resource of a module, in the activity's mode. */
 void play_wave(HMODULE module, LPCSTR name);

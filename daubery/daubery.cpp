@@ -3,10 +3,11 @@
 
 #include "daubery.h"
 #include "frame.h"
+#include "music.h"
 #include "window.h"
 
 const struct ActivityFrame activity_frame = {
-    SONG, TRUE, FALSE, "About Daubery", "Daubery Version 2.0",
+    SONG, music_stop, TRUE, FALSE, "About Daubery", "Daubery Version 2.0",
 };
 
 static BOOL register_classes(HINSTANCE hInstance)

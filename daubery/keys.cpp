@@ -4,6 +4,7 @@
 #include "daubery.h"
 #include "frame.h"
 #include "music.h"
+#include "picture.h"
 #include "window.h"
 
 #define LARGE_KEY_COUNT 4
@@ -58,11 +59,7 @@ static void draw_key_into(HDC dc, int index, BOOL pressed)
 
     int width = index < LARGE_KEY_COUNT ? LARGE_KEY_SIZE : COLOUR_KEY_WIDTH;
     int height = index < LARGE_KEY_COUNT ? LARGE_KEY_SIZE : COLOUR_KEY_HEIGHT;
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, picture);
-    BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
+    draw_bitmap(dc, picture, 0, 0, width, height);
     DeleteObject(picture);
 }
 

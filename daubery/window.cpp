@@ -5,6 +5,7 @@
 #include "daubery.h"
 #include "frame.h"
 #include "music.h"
+#include "picture.h"
 #include "window.h"
 
 int page_height = 310;
@@ -16,22 +17,11 @@ HMODULE keys_library;
 
 static HBITMAP background_picture;
 
-/* The 24-bit frame picture comes from a library that is needed only while it is taken. */
-static HBITMAP load_background(void)
-{
-    if (!frame_true_colour())
-        return LoadBitmapA(frame_instance, MAKEINTRESOURCEA(BMP_BACKGROUND));
-    HMODULE library = LoadLibraryA("DB24.DLL");
-    HBITMAP picture = library ? LoadBitmapA(library, MAKEINTRESOURCEA(BMP_BACKGROUND)) : NULL;
-    if (library)
-        FreeLibrary(library);
-    return picture;
-}
-
 static void create_daubery(HWND hwnd)
 {
     main_window = hwnd;
-    background_picture = load_background();
+    LPCSTR background_name = MAKEINTRESOURCEA(BMP_BACKGROUND);
+    load_pictures_by_depth("DB24.DLL", &background_name, &background_picture, 1);
     keys_library = LoadLibraryA("Keys.dll");
     CreateWindowExA(0, "Page", NULL, WS_CHILD | WS_VISIBLE, PAGE_X, PAGE_Y, PAGE_WIDTH, page_height, hwnd, NULL,
                     frame_instance, NULL);
@@ -46,13 +36,7 @@ static void paint_background(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    if (background_picture) {
-        HDC memory = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(memory, background_picture);
-        BitBlt(dc, 0, 0, 640, 460, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, old);
-        DeleteDC(memory);
-    }
+    draw_bitmap(dc, background_picture, 0, 0, 640, 460);
     EndPaint(hwnd, &ps);
 }
 
@@ -68,9 +52,7 @@ static void destroy_daubery(void)
     if (keys_library)
         FreeLibrary(keys_library);
     keys_library = NULL;
-    if (background_picture)
-        DeleteObject(background_picture);
-    background_picture = NULL;
+    delete_bitmaps(&background_picture, 1);
     PostQuitMessage(0);
 }
 

@@ -3,6 +3,7 @@
 #include "frame.h"
 #include "music.h"
 #include "numbolo.h"
+#include "picture.h"
 
 HWND number_buttons[10];
 HWND mode_buttons[4];
@@ -106,12 +107,7 @@ static void paint_mode_button(HWND hwnd)
     HBITMAP picture = LoadBitmapA(frame_instance, caption);
     if (!picture)
         picture = LoadBitmapA(frame_instance, "n");
-    HDC memory = CreateCompatibleDC(hdc);
-    if (picture) {
-        HBITMAP old = (HBITMAP)SelectObject(memory, picture);
-        BitBlt(hdc, 0, 0, 60, 40, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, old);
-    }
+    draw_bitmap(hdc, picture, 0, 0, 60, 40);
     if (GetDlgCtrlID(hwnd) - ID_MODE_BASE == mode) {
         selected_mode_button = hwnd;
         HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
@@ -121,7 +117,6 @@ static void paint_mode_button(HWND hwnd)
         DeleteObject(yellow);
     }
     DeleteObject(picture);
-    DeleteDC(memory);
     EndPaint(hwnd, &ps);
 }
 
@@ -196,25 +191,12 @@ void create_buttons(HWND parent)
     create_button(parent, "button", "Music", BS_OWNERDRAW, ID_MUSIC, 543, 90, 40, 40);
 }
 
-static void draw_picture(HBITMAP picture, int x, int y)
-{
-    if (!picture)
-        return;
-    HDC hdc = GetDC(main_window);
-    HDC memory = CreateCompatibleDC(hdc);
-    HBITMAP old = (HBITMAP)SelectObject(memory, picture);
-    BitBlt(hdc, x, y, 40, 40, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(main_window, hdc);
-}
-
 void draw_exit_or_music(const DRAWITEMSTRUCT *item)
 {
     if (item->CtlID == ID_MUSIC) {
         music_current = music_button_picture(item, music_current, music_down, music_up, music_hi);
-        draw_picture(music_current, 543, 90);
+        draw_bitmap_in_window(main_window, music_current, 543, 90, 40, 40);
     } else {
-        draw_picture(item->itemAction == ODA_SELECT ? exit_down : exit_up, 543, 40);
+        draw_bitmap_in_window(main_window, item->itemAction == ODA_SELECT ? exit_down : exit_up, 543, 40, 40, 40);
     }
 }

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include "frame.h"
 #include "numbolo.h"
+#include "picture.h"
 
 #define SPRITE_SIZE 64
 #define SCENE_LEFT 56
@@ -320,11 +321,7 @@ void paint_scene_picture(HDC target)
         BitBlt(target, SCENE_LEFT, SCENE_TOP, 450, scene_height, scene_dc, 0, 0, SRCCOPY);
         return;
     }
-    HDC memory = CreateCompatibleDC(target);
-    HBITMAP old = (HBITMAP)SelectObject(memory, scene_picture);
-    BitBlt(target, SCENE_LEFT, SCENE_TOP, 450, scene_height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
+    draw_bitmap(target, scene_picture, SCENE_LEFT, SCENE_TOP, 450, scene_height);
 }
 
 void ask(void)

@@ -4,9 +4,11 @@
 #include "frame.h"
 #include "music.h"
 #include "numbolo.h"
+#include "picture.h"
 
 const struct ActivityFrame activity_frame = {
     "numbolo.mid",
+    music_stop,
     FALSE,
     FALSE,
     "About Numbolo",
@@ -37,24 +39,19 @@ static void compute_layout(int w, int h)
     font_width = button_width / 12 * 5;
 }
 
+/* A missing colour library leaves every picture empty; the game runs on without them. */
 static void load_pictures(void)
 {
-    HMODULE source = frame_instance;
-    HMODULE colour = NULL;
+    static const LPCSTR names[] = { "numbolo", "musicup", "musicdown", "musichi", "exitup", "exitdown" };
+    HBITMAP pictures[sizeof names / sizeof names[0]];
 
-    if (frame_true_colour()) {
-        colour = LoadLibraryA("numclr.DLL");
-        source = colour;
-    }
-    /* A missing colour library leaves every picture empty; the game runs on without them. */
-    background = source ? LoadBitmapA(source, "numbolo") : NULL;
-    music_up = source ? LoadBitmapA(source, "musicup") : NULL;
-    music_down = source ? LoadBitmapA(source, "musicdown") : NULL;
-    music_hi = source ? LoadBitmapA(source, "musichi") : NULL;
-    exit_up = source ? LoadBitmapA(source, "exitup") : NULL;
-    exit_down = source ? LoadBitmapA(source, "exitdown") : NULL;
-    if (colour)
-        FreeLibrary(colour);
+    load_pictures_by_depth("numclr.DLL", names, pictures, sizeof names / sizeof names[0]);
+    background = pictures[0];
+    music_up = pictures[1];
+    music_down = pictures[2];
+    music_hi = pictures[3];
+    exit_up = pictures[4];
+    exit_down = pictures[5];
     music_current = music_hi;
 }
 
@@ -99,13 +96,7 @@ static void on_destroy(void)
 
 void paint_background(HDC target)
 {
-    if (!background)
-        return;
-    HDC memory = CreateCompatibleDC(target);
-    HBITMAP old = (HBITMAP)SelectObject(memory, background);
-    BitBlt(target, 0, 0, 640, 450, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
+    draw_bitmap(target, background, 0, 0, 640, 450);
 }
 
 static void on_paint(HWND hwnd)

@@ -6,7 +6,7 @@
 #include "window.h"
 
 const struct ActivityFrame activity_frame = {
-    NULL, FALSE, FALSE, "About Plinkety", "   Plinkety Version 2.0",
+    NULL, NULL, FALSE, FALSE, "About Plinkety", "   Plinkety Version 2.0",
 };
 
 static BOOL register_class(HINSTANCE hInstance, LPCSTR name, WNDPROC procedure, UINT style, LPCSTR icon)

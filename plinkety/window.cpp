@@ -3,6 +3,7 @@
 #include <mmsystem.h>
 
 #include "frame.h"
+#include "picture.h"
 #include "plinkety.h"
 #include "window.h"
 
@@ -23,24 +24,13 @@ static void create_piano(HWND hwnd)
                     hwnd, (HMENU)ID_EXIT, frame_instance, NULL);
 }
 
-static void copy_picture(HDC dc, int x, int y, int width, int height, HBITMAP picture)
-{
-    if (!picture)
-        return;
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, picture);
-    BitBlt(dc, x, y, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-}
-
 /* The piano picture is loaded for each paint and deleted after it. */
 static void paint_piano(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     HBITMAP piano = LoadBitmapA(frame_instance, frame_true_colour() ? "MPIANO" : "SPIANO");
-    copy_picture(dc, 0, 0, 635, 450, piano);
+    draw_bitmap(dc, piano, 0, 0, 635, 450);
     if (piano)
         DeleteObject(piano);
     EndPaint(hwnd, &ps);
@@ -51,9 +41,8 @@ static void draw_button(const DRAWITEMSTRUCT *item)
 {
     if (item->CtlID != ID_EXIT)
         return;
-    HDC dc = GetDC(main_window);
-    copy_picture(dc, EXIT_X, EXIT_Y, EXIT_SIZE, EXIT_SIZE, item->itemAction == ODA_SELECT ? exit_down : exit_up);
-    ReleaseDC(main_window, dc);
+    draw_bitmap_in_window(main_window, item->itemAction == ODA_SELECT ? exit_down : exit_up, EXIT_X, EXIT_Y,
+                          EXIT_SIZE, EXIT_SIZE);
 }
 
 static void destroy_piano(void)

@@ -2,11 +2,12 @@
 #include <windows.h>
 
 #include "frame.h"
+#include "music.h"
 #include "puzzles.h"
 #include "window.h"
 
 const struct ActivityFrame activity_frame = {
-    SONG, TRUE, TRUE, "About Tottle Puzzles", " Tottle Puzzles Version 2.0",
+    SONG, music_stop, TRUE, TRUE, "About Tottle Puzzles", " Tottle Puzzles Version 2.0",
 };
 
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)

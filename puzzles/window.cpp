@@ -4,13 +4,14 @@
 
 #include "frame.h"
 #include "music.h"
+#include "picture.h"
 #include "puzzles.h"
 #include "window.h"
 
 #define BUTTON_X 555
 #define BUTTON_SIZE 40
 
-HBITMAP art[9];
+HBITMAP art[BMP_NEXT_UP + 1];
 HBITMAP smile_bitmap;
 BYTE colour_depth;
 
@@ -27,19 +28,13 @@ static const struct PictureButton picture_buttons[] = {
     { ID_NEXT, 280 },
 };
 
-/* The 24-bit art lives in its own library, which is needed only while the pictures are taken. */
+/* Art bitmaps 1 to 8 by number, from the program file or the deep-colour library. */
 static void load_art(void)
 {
-    HMODULE source = frame_instance;
-    HMODULE library = NULL;
-    if (colour_depth > 8) {
-        library = LoadLibraryA("puzz24.dll");
-        source = library;
-    }
+    LPCSTR names[ART_COUNT];
     for (int id = BMP_BOARD; id <= BMP_NEXT_UP; id++)
-        art[id] = LoadBitmapA(source, MAKEINTRESOURCEA(id));
-    if (library)
-        FreeLibrary(library);
+        names[id - BMP_BOARD] = MAKEINTRESOURCEA(id);
+    load_pictures_by_depth("puzz24.dll", names, &art[BMP_BOARD], ART_COUNT);
 }
 
 static void create_buttons(HWND hwnd)
@@ -68,15 +63,7 @@ static void create_puzzles(HWND hwnd)
 
 static void copy_button_picture(int y, HBITMAP picture)
 {
-    if (!picture)
-        return;
-    HDC dc = GetDC(main_window);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, picture);
-    BitBlt(dc, BUTTON_X, y, BUTTON_SIZE, BUTTON_SIZE, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(main_window, dc);
+    draw_bitmap_in_window(main_window, picture, BUTTON_X, y, BUTTON_SIZE, BUTTON_SIZE);
 }
 
 /* The buttons are drawn into the main window's own context, not the one passed with the message. */
@@ -109,14 +96,8 @@ static void paint_window(HWND hwnd)
 static void destroy_puzzles(void)
 {
     music_on_destroy();
-    for (int id = BMP_BOARD; id <= BMP_NEXT_UP; id++) {
-        if (art[id])
-            DeleteObject(art[id]);
-        art[id] = NULL;
-    }
-    if (smile_bitmap)
-        DeleteObject(smile_bitmap);
-    smile_bitmap = NULL;
+    delete_bitmaps(&art[BMP_BOARD], ART_COUNT);
+    delete_bitmaps(&smile_bitmap, 1);
     PostQuitMessage(0);
 }
 

@@ -4,10 +4,13 @@
 
 #include <windows.h>
 
+#include "puzzles.h"
+
 #define SONG "puzzles.mid"
 
 /* Art bitmaps 1 to 8, indexed by their resource number; entry 0 is unused. */
-extern HBITMAP art[9];
+#define ART_COUNT (BMP_NEXT_UP - BMP_BOARD + 1)
+extern HBITMAP art[BMP_NEXT_UP + 1];
 extern HBITMAP smile_bitmap;
 extern BYTE colour_depth;
 

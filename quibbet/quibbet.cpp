@@ -2,11 +2,12 @@
 #include <windows.h>
 
 #include "frame.h"
+#include "music.h"
 #include "quibbet.h"
 #include "window.h"
 
 const struct ActivityFrame activity_frame = {
-    SONG, FALSE, FALSE, "About Quibbet", "  Quibbet Version 2.0",
+    SONG, music_stop, FALSE, FALSE, "About Quibbet", "  Quibbet Version 2.0",
 };
 
 static BOOL register_class(HINSTANCE hInstance, LPCSTR name, WNDPROC procedure, int brush, LPCSTR icon)

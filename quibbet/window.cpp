@@ -4,6 +4,7 @@
 
 #include "frame.h"
 #include "music.h"
+#include "picture.h"
 #include "quibbet.h"
 #include "window.h"
 
@@ -62,41 +63,28 @@ static void create_quibbet(HWND hwnd)
     SetFocus(hwnd);
 }
 
-static void copy_picture(HDC dc, int x, int y, int width, int height, HBITMAP picture)
-{
-    if (!picture)
-        return;
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, picture);
-    BitBlt(dc, x, y, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-}
-
 static void paint_background(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    copy_picture(dc, 0, 0, 640, 450, art(BMP_BACKGROUND));
+    draw_bitmap(dc, art(BMP_BACKGROUND), 0, 0, 640, 450);
     EndPaint(hwnd, &ps);
 }
 
 /* The buttons are drawn into the main window's own context, not the one passed with the message. */
 static void draw_button(const DRAWITEMSTRUCT *item)
 {
-    HDC dc = GetDC(main_window);
     switch (item->CtlID) {
     case ID_MUSIC:
         music_look = music_button_picture(item, music_look, art(BMP_MUSIC_DOWN), art(BMP_MUSIC_OFF),
                                           art(BMP_MUSIC_ON));
-        copy_picture(dc, MUSIC_X, BUTTON_Y, BUTTON_SIZE, BUTTON_SIZE, music_look);
+        draw_bitmap_in_window(main_window, music_look, MUSIC_X, BUTTON_Y, BUTTON_SIZE, BUTTON_SIZE);
         break;
     case ID_EXIT:
-        copy_picture(dc, EXIT_X, BUTTON_Y, BUTTON_SIZE, BUTTON_SIZE,
-                     art(item->itemAction == ODA_SELECT ? BMP_EXIT_DOWN : BMP_EXIT_UP));
+        draw_bitmap_in_window(main_window, art(item->itemAction == ODA_SELECT ? BMP_EXIT_DOWN : BMP_EXIT_UP), EXIT_X,
+                              BUTTON_Y, BUTTON_SIZE, BUTTON_SIZE);
         break;
     }
-    ReleaseDC(main_window, dc);
 }
 
 static void destroy_quibbet(void)
@@ -111,11 +99,7 @@ static void destroy_quibbet(void)
     if (letter_font)
         DeleteObject(letter_font);
     letter_font = NULL;
-    for (size_t i = 0; i < ART_COUNT; i++) {
-        if (art_pictures[i])
-            DeleteObject(art_pictures[i]);
-        art_pictures[i] = NULL;
-    }
+    delete_bitmaps(art_pictures, ART_COUNT);
     PostQuitMessage(0);
 }
 
