@@ -138,6 +138,8 @@ static void on_command(HWND hwnd, WPARAM wParam)
         break;
     case ID_MUSIC:
         music_toggle(hwnd, activity_frame.song);
+        /* The click gave the button the keyboard focus; the digits a child types next belong to the game. */
+        SetFocus(hwnd);
         break;
     }
 }

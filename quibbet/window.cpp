@@ -122,9 +122,11 @@ LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, L
         return 0;
 
     case WM_COMMAND:
-        if (wParam == ID_MUSIC)
+        if (wParam == ID_MUSIC) {
             music_toggle(hwnd, SONG);
-        else if (wParam == ID_EXIT)
+            /* The click gave the button the keyboard focus; the letters a child types next belong to the book. */
+            SetFocus(hwnd);
+        } else if (wParam == ID_EXIT)
             leave_to_launcher();
         return 0;
 

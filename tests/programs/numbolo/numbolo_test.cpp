@@ -393,6 +393,18 @@ TEST(NumboloButtons, ExitShowsItsPressedPictureAndMusicTogglesTheSong)
     EXPECT_FALSE(run.has_event("exec \"brimble.exe\" 5")) << "dragged off, the Exit button does nothing";
 }
 
+TEST(NumboloButtons, DigitsTypedAfterTheMusicButtonStillCount)
+{
+    // The click gives the owner-drawn button the focus; the window takes it back, so the keys the
+    // child types next reach the game, with the music off and after turning it on again.
+    RunResult run = run_numbolo("click 563 110\ntype 3\nwait 3000\nclick 563 110\ntype 2\nwait 3000\n");
+    Words said = waves(run);
+    ASSERT_EQ(said.size(), 4u) << run.describe();
+    EXPECT_EQ(said[0], "three");
+    EXPECT_EQ(said[2], "two");
+    EXPECT_EQ(run.events_starting("mci open").size(), 2u) << run.describe();
+}
+
 TEST(NumboloButtons, APressWhileTheGateIsClosedDoesNothing)
 {
     RunResult run = run_numbolo("type 1\nwait 100\n" + click_number(3) + "wait 2000\nshot after.png\n");
