@@ -1,13 +1,20 @@
 /* Numbolo's buttons: the ten number buttons, the four mode buttons, and the Exit and Music pictures. */
 #include <windows.h>
+
+#include "buttons.h"
 #include "frame.h"
+#include "game.h"
 #include "music.h"
 #include "numbolo.h"
 #include "picture.h"
+#include "window.h"
 
-HWND number_buttons[10];
-HWND mode_buttons[4];
-HWND selected_mode_button;
+static HWND number_buttons[10];
+static HWND mode_buttons[MODES];
+static HWND selected_mode_button;
+/* The number button lit by the last press or typed digit. */
+static HWND highlighted;
+static HBITMAP music_current;
 
 static const char *const mode_captions[4] = {"n", "c", "a", "s"};
 
@@ -23,6 +30,7 @@ static void paint_number_button(HWND hwnd)
 {
     PAINTSTRUCT ps;
     char caption[3];
+    const struct Layout *layout = window_layout();
     int b = window_height / 250;
     int width = 0;
     int id = GetDlgCtrlID(hwnd);
@@ -34,9 +42,9 @@ static void paint_number_button(HWND hwnd)
     BOOL lit = hwnd == highlighted;
     SetBkColor(hdc, lit ? RGB(255, 255, 0) : RGB(128, 128, 0));
     HBRUSH old_brush = (HBRUSH)SelectObject(hdc, lit ? yellow : olive);
-    Rectangle(hdc, b, b, button_width - b, button_height - b);
+    Rectangle(hdc, b, b, layout->button_width - b, layout->button_height - b);
 
-    HFONT old_font = (HFONT)SelectObject(hdc, button_font);
+    HFONT old_font = (HFONT)SelectObject(hdc, number_font());
     SetTextColor(hdc, RGB(0, 0, 128));
     int characters = id < ID_TEN ? 1 : 2;
     for (int i = 0; i < characters && caption[i]; i++) {
@@ -44,7 +52,7 @@ static void paint_number_button(HWND hwnd)
         GetCharWidthA(hdc, (BYTE)caption[i], (BYTE)caption[i], &w);
         width += w;
     }
-    TextOutA(hdc, (button_width - width) / 2, (button_height + 2) / 6, caption, lstrlenA(caption));
+    TextOutA(hdc, (layout->button_width - width) / 2, (layout->button_height + 2) / 6, caption, lstrlenA(caption));
     SelectObject(hdc, old_font);
 
     SelectObject(hdc, old_brush);
@@ -63,7 +71,7 @@ static void press_number_button(HWND hwnd, LPARAM lParam)
     int id = GetDlgCtrlID(hwnd);
     HWND previous;
 
-    if (!answer_gate && lParam != FROM_BUTTON)
+    if (!game_answer_gate() && lParam != FROM_BUTTON)
         return;
     previous = highlighted;
     highlighted = hwnd;
@@ -72,9 +80,10 @@ static void press_number_button(HWND hwnd, LPARAM lParam)
     repaint_now(hwnd);
     if (lParam == FROM_BUTTON)
         return;
+    int mode = game_mode();
     if (id != ID_TEN) {
-        post_digit((char)(id - 82));
-    } else if (mode == MODE_NUMBERS || ((mode == MODE_COUNT || mode == MODE_ADD) && total == 10)) {
+        post_digit((char)('1' + id - ID_NUMBER_BASE));
+    } else if (mode == MODE_NUMBERS || ((mode == MODE_COUNT || mode == MODE_ADD) && game_total() == 10)) {
         post_digit('1');
         post_digit('0');
     } else {
@@ -108,7 +117,7 @@ static void paint_mode_button(HWND hwnd)
     if (!picture)
         picture = LoadBitmapA(frame_instance, "n");
     draw_bitmap(hdc, picture, 0, 0, 60, 40);
-    if (GetDlgCtrlID(hwnd) - ID_MODE_BASE == mode) {
+    if (GetDlgCtrlID(hwnd) - ID_MODE_BASE == game_mode()) {
         selected_mode_button = hwnd;
         HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
         HBRUSH old_brush = (HBRUSH)SelectObject(hdc, yellow);
@@ -123,13 +132,32 @@ static void paint_mode_button(HWND hwnd)
 static void press_mode_button(HWND hwnd)
 {
     HWND previous = selected_mode_button;
-    int new_mode = GetDlgCtrlID(hwnd) - ID_MODE_BASE;
 
-    mode = new_mode;
+    mode_change(GetDlgCtrlID(hwnd) - ID_MODE_BASE);
     if (previous != hwnd)
         repaint_now(previous);
     repaint_now(hwnd);
-    mode_change(new_mode);
+}
+
+void press_mode(int m)
+{
+    SendMessageA(mode_buttons[m], WM_LBUTTONDOWN, 0, 0);
+}
+
+void light_number_button(int digit)
+{
+    HWND button = number_buttons[digit == 0 ? 9 : digit - 1];
+
+    if (button)
+        SendMessageA(button, WM_LBUTTONDOWN, 0, FROM_BUTTON);
+}
+
+void highlight_off(void)
+{
+    HWND previous = highlighted;
+
+    highlighted = NULL;
+    repaint_now(previous);
 }
 
 static LRESULT CALLBACK mode_button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -177,14 +205,17 @@ static HWND create_button(HWND parent, LPCSTR class_name, LPCSTR caption, DWORD 
 void create_buttons(HWND parent)
 {
     static const char *const digits[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    int button_width = window_layout()->button_width, button_height = window_layout()->button_height;
     int i;
 
+    /* The music is on when the window opens. */
+    music_current = frame_picture(PICTURE_MUSIC_HI);
     for (i = 0; i < 9; i++)
         number_buttons[i] = create_button(parent, "c_button", digits[i], 0, ID_NUMBER_BASE + i,
                                           57 + i * (button_width / 3 * 4), 372, button_width, button_height);
     number_buttons[9] = create_button(parent, "c_button", "10", 0, ID_TEN, 57 + button_width / 3 * 36, 372,
                                       button_width + 1, button_height);
-    for (i = 0; i < 4; i++)
+    for (i = 0; i < MODES; i++)
         mode_buttons[i] = create_button(parent, "selbut", mode_captions[i], 0, ID_MODE_BASE + i, 535, 145 + 50 * i,
                                         60, 40);
     create_button(parent, "button", "Exit", BS_OWNERDRAW, ID_EXIT, 543, 40, 40, 40);
@@ -194,9 +225,11 @@ void create_buttons(HWND parent)
 void draw_exit_or_music(const DRAWITEMSTRUCT *item)
 {
     if (item->CtlID == ID_MUSIC) {
-        music_current = music_button_picture(item, music_current, music_down, music_up, music_hi);
+        music_current = music_button_picture(item, music_current, frame_picture(PICTURE_MUSIC_DOWN),
+                                             frame_picture(PICTURE_MUSIC_UP), frame_picture(PICTURE_MUSIC_HI));
         draw_bitmap_in_window(main_window, music_current, 543, 90, 40, 40);
     } else {
-        draw_bitmap_in_window(main_window, item->itemAction == ODA_SELECT ? exit_down : exit_up, 543, 40, 40, 40);
+        draw_bitmap_in_window(main_window, frame_picture(item->itemAction == ODA_SELECT ? PICTURE_EXIT_DOWN : PICTURE_EXIT_UP),
+                              543, 40, 40, 40);
     }
 }

@@ -1,29 +1,17 @@
 /* The counting game: scenes, animals in their slots, the spoken questions and the judging of answers. */
 #include <windows.h>
+
+#include "buttons.h"
+#include "fly_in.h"
 #include "frame.h"
+#include "game.h"
 #include "numbolo.h"
 #include "picture.h"
-
-#define SPRITE_SIZE 64
-#define SCENE_LEFT 56
-#define SCENE_TOP 45
-#define STANDING 3 /* the fourth picture of a kind */
-#define GONE 4     /* the fifth */
-#define FLY_START_X 310 /* scene point where every flying animal sets off */
-#define FLY_START_Y 205
-#define FLY_STEP 10
-#define FLY_TICK_MS 160
-#define FLY_LAUNCH_TICKS 8
-#define FLY_TEN_WAIT_TICKS 12
+#include "window.h"
 
 struct Slot {
     int x, y; /* target, from the animal origin */
     int kind;
-    int cur_x, cur_y; /* fly-in: window point where the animal stands now */
-    int next_x, next_y;
-    int step_x, step_y;
-    BOOL active; /* placed and still to fly */
-    BOOL launched;
 };
 
 static const POINT slot_table[10] = {
@@ -39,20 +27,24 @@ static const char *const singular_names[8] = {"rab", "squirrel", "swan", "duck",
 static const char *const plural_names[8] = {"rabs", "squirrels", "swans", "ducks", "fish", "crabs", "bees", "butters"};
 static const char *const praise_words[3] = {"awe", "excel", "good"};
 
-int mode = MODE_NUMBERS;
-int scene = -1;
-BYTE alternation[4];
-int kind;
-WORD total, part;
-WORD placed_count;
-BOOL answer_gate = TRUE;
-BOOL ten_wait;
-BOOL busy;
-BOOL keep_alternation;
-int add_pass;
-HWND highlighted;
-BOOL animation;
-HBITMAP scene_picture;
+/* The game state of the one window. Total and part keep their values from one question to the
+   next, since each new value is drawn from the previous one. */
+static int mode = MODE_NUMBERS;
+static int scene = -1;
+static BYTE alternation[4];
+static int kind;
+static WORD total, part;
+static WORD placed_count;
+static BOOL answer_gate = TRUE; /* digits are judged only while it is open */
+static BOOL ten_wait;           /* the digit 1 was taken as the first key of "10" */
+static BOOL keep_alternation;   /* the next placement must not advance the scene's alternation */
+static int add_pass;            /* 0, 1 or 2: how far an Add question has been said */
+static BOOL animation;
+static HBITMAP scene_picture;
+
+/* The 500 ms wait for the second key of "10" after the animals of a 1 stand; the fly-in measures
+   its own. While either runs the game is busy. */
+static BOOL ten_timer_running;
 
 static struct Slot slots[10];
 
@@ -64,15 +56,49 @@ static HDC scene_dc; /* memory context A, holding the scene picture */
 static HBITMAP scene_dc_old;
 static HDC sprite_dc; /* memory context B, for pictures and masks */
 
-/* The fly-in restores the squares it flies over from a copy of the scene with the animals that
-   have landed, so that a flying animal never wipes out one that already stands. */
-static int fly_count, fly_ticks, fly_phase;
-static HDC backdrop_dc;
-static HBITMAP backdrop, backdrop_old;
-
-static void say(LPCSTR name)
+int game_mode(void)
 {
-    play_wave(numres, name);
+    return mode;
+}
+
+WORD game_total(void)
+{
+    return total;
+}
+
+BOOL game_answer_gate(void)
+{
+    return answer_gate;
+}
+
+BOOL game_busy(void)
+{
+    return ten_timer_running || fly_in_running();
+}
+
+void toggle_animation(void)
+{
+    animation = !animation;
+}
+
+BOOL animation_on(void)
+{
+    return animation;
+}
+
+BOOL ten_wait_pending(void)
+{
+    return ten_wait;
+}
+
+void end_ten_wait(void)
+{
+    ten_wait = FALSE;
+}
+
+HDC placement_dc(void)
+{
+    return window_dc;
 }
 
 static LPCSTR animal_name(int animal, int count)
@@ -122,18 +148,9 @@ static void release_placement(void)
     placement_loaded = FALSE;
 }
 
-static void delete_backdrop(void)
-{
-    if (!backdrop_dc)
-        return;
-    SelectObject(backdrop_dc, backdrop_old);
-    DeleteObject(backdrop);
-    DeleteDC(backdrop_dc);
-    backdrop_dc = NULL;
-    backdrop = backdrop_old = NULL;
-}
-
-static void draw_sprite(HDC target, int x, int y, int picture)
+/* Draws picture `picture` of the placement's animal with its mask; a missing picture or mask
+   leaves out its half. */
+void draw_animal(HDC target, int x, int y, int picture)
 {
     HBITMAP old;
 
@@ -154,77 +171,24 @@ static void draw_sprite(HDC target, int x, int y, int picture)
         SelectObject(sprite_dc, old);
 }
 
-static int slot_left(int s)
+POINT slot_point(int s)
 {
-    return origin_x + slots[s].x;
-}
-
-static int slot_top(int s)
-{
-    return origin_y + slots[s].y;
+    POINT point = { window_layout()->origin_x + slots[s].x, window_layout()->origin_y + slots[s].y };
+    return point;
 }
 
 static void undraw_slot(int s)
 {
     if (!scene_picture || !scene_dc)
         return;
-    BitBlt(window_dc, slot_left(s), slot_top(s), SPRITE_SIZE, SPRITE_SIZE, scene_dc, slot_left(s) - SCENE_LEFT,
-           slot_top(s) - SCENE_TOP, SRCCOPY);
+    POINT at = slot_point(s);
+    BitBlt(window_dc, at.x, at.y, SPRITE_SIZE, SPRITE_SIZE, scene_dc, at.x - SCENE_LEFT, at.y - SCENE_TOP, SRCCOPY);
 }
 
-static void highlight_off(void)
+static void stop_ten_timer(void)
 {
-    HWND previous = highlighted;
-
-    highlighted = NULL;
-    repaint_now(previous);
-}
-
-/* A new fly-in starts from what the window shows: the background and the scene, or, when animals
-   placed at once already stand there, the window itself. */
-static void make_backdrop(int first)
-{
-    backdrop_dc = CreateCompatibleDC(window_dc);
-    backdrop = CreateCompatibleBitmap(window_dc, window_width, window_height);
-    backdrop_old = (HBITMAP)SelectObject(backdrop_dc, backdrop);
-    if (first == 0) {
-        paint_background(backdrop_dc);
-        paint_scene_picture(backdrop_dc);
-    } else
-        BitBlt(backdrop_dc, 0, 0, window_width, window_height, window_dc, 0, 0, SRCCOPY);
-}
-
-static void start_fly_in(int first, int end)
-{
-    BOOL running = fly_count > 0;
-    int s;
-
-    if (!backdrop_dc)
-        make_backdrop(first);
-    for (s = first; s < end; s++) {
-        int dx = origin_x + slots[s].x - (SCENE_LEFT + FLY_START_X);
-        int dy = origin_y + slots[s].y - (SCENE_TOP + FLY_START_Y);
-        int ax = dx < 0 ? -dx : dx;
-        int ay = dy < 0 ? -dy : dy;
-        if (ax >= ay) {
-            slots[s].step_x = dx < 0 ? -FLY_STEP : FLY_STEP;
-            slots[s].step_y = ax ? FLY_STEP * dy / ax : 0;
-        } else {
-            slots[s].step_y = dy < 0 ? -FLY_STEP : FLY_STEP;
-            slots[s].step_x = FLY_STEP * dx / ay;
-        }
-    }
-    fly_count += end - first;
-    if (!ten_wait)
-        EnableWindow(main_window, FALSE);
-    if (!running) {
-        /* The fly-in measures its own ten wait; the at-once timer must not speak in the middle. */
-        KillTimer(main_window, TIMER_TEN_WAIT);
-        SetTimer(main_window, TIMER_FLY_IN, FLY_TICK_MS, NULL);
-        busy = TRUE;
-        fly_ticks = 0;
-        fly_phase = 0;
-    }
+    KillTimer(main_window, TIMER_TEN_WAIT);
+    ten_timer_running = FALSE;
 }
 
 static WORD place_animals(int animal, int first, int end, BOOL load)
@@ -239,29 +203,26 @@ static WORD place_animals(int animal, int first, int end, BOOL load)
         slots[s].kind = animal;
         slots[s].x = slot_table[s].x;
         slots[s].y = slot_table[s].y;
-        slots[s].cur_x = slots[s].cur_y = 0;
-        slots[s].next_x = slots[s].next_y = 0;
-        slots[s].active = TRUE;
-        slots[s].launched = FALSE;
     }
-    if (mode != MODE_NUMBERS && highlighted)
+    if (mode != MODE_NUMBERS)
         highlight_off();
-    if (animation || fly_count > 0) {
-        start_fly_in(first, end);
+    if (animation || fly_in_running()) {
+        /* The fly-in measures its own ten wait; the at-once timer must not speak in the middle. */
+        if (!fly_in_running())
+            stop_ten_timer();
+        fly_in_start(first, end);
         return (WORD)end;
     }
     for (s = first; s < end; s++) {
-        draw_sprite(window_dc, slot_left(s), slot_top(s), STANDING);
-        slots[s].active = FALSE;
+        POINT at = slot_point(s);
+        draw_animal(window_dc, at.x, at.y, STANDING);
     }
     if (ten_wait) {
-        busy = TRUE;
+        ten_timer_running = TRUE;
         SetTimer(main_window, TIMER_TEN_WAIT, 500, NULL);
     } else {
-        if (busy) {
-            busy = FALSE;
-            KillTimer(main_window, TIMER_TEN_WAIT);
-        }
+        if (ten_timer_running)
+            stop_ten_timer();
         PostMessageA(main_window, WM_COMMAND, CMD_SPEAK, 0);
     }
     return (WORD)end;
@@ -278,24 +239,20 @@ void question_reset(BOOL advance)
 {
     char name[16];
 
-    if (busy) {
+    if (game_busy()) {
         if (!IsWindowEnabled(main_window)) {
             EnableWindow(main_window, TRUE);
             /* Disabling took the keyboard focus away. */
             if (GetActiveWindow() == main_window)
                 SetFocus(main_window);
         }
-        KillTimer(main_window, TIMER_FLY_IN);
-        KillTimer(main_window, TIMER_TEN_WAIT);
+        fly_in_cancel();
+        stop_ten_timer();
         ten_wait = FALSE;
-        busy = FALSE;
-        fly_count = 0;
         release_placement();
     }
     /* Animals still waiting to fly belong to the cancelled placement. */
-    for (int s = 0; s < 10; s++)
-        slots[s].active = FALSE;
-    delete_backdrop();
+    fly_in_cancel();
     if (advance) {
         /* The scene picture cannot be deleted while memory context A still holds it. */
         release_placement();
@@ -318,10 +275,10 @@ void paint_scene_picture(HDC target)
     if (!scene_picture)
         return;
     if (placement_loaded) {
-        BitBlt(target, SCENE_LEFT, SCENE_TOP, 450, scene_height, scene_dc, 0, 0, SRCCOPY);
+        BitBlt(target, SCENE_LEFT, SCENE_TOP, 450, window_layout()->scene_height, scene_dc, 0, 0, SRCCOPY);
         return;
     }
-    draw_bitmap(target, scene_picture, SCENE_LEFT, SCENE_TOP, 450, scene_height);
+    draw_bitmap(target, scene_picture, SCENE_LEFT, SCENE_TOP, 450, window_layout()->scene_height);
 }
 
 void ask(void)
@@ -346,8 +303,9 @@ static void show_gone_animals(void)
     int s;
 
     for (s = 0; s < part; s++) {
+        POINT at = slot_point(s);
         undraw_slot(s);
-        draw_sprite(window_dc, slot_left(s), slot_top(s), GONE);
+        draw_animal(window_dc, at.x, at.y, GONE);
     }
 }
 
@@ -433,15 +391,6 @@ static void judge(int d)
     end_question();
 }
 
-/* A typed digit lights its button as a press would; the button then sends nothing. */
-static void highlight_typed(int d)
-{
-    HWND button = number_buttons[d == 0 ? 9 : d - 1];
-
-    if (button)
-        SendMessageA(button, WM_LBUTTONDOWN, 0, FROM_BUTTON);
-}
-
 static void numbers_digit(int d, BOOL typed)
 {
     if (ten_wait) {
@@ -449,14 +398,14 @@ static void numbers_digit(int d, BOOL typed)
         if (d != 0)
             return;
         if (typed)
-            highlight_typed(0);
+            light_number_button(0);
         placed_count = place_animals(kind, 1, 10, FALSE);
         return;
     }
     if (!answer_gate || d == 0)
         return;
     if (typed)
-        highlight_typed(d);
+        light_number_button(d);
     question_reset(TRUE);
     if (d == 1)
         ten_wait = TRUE;
@@ -483,14 +432,14 @@ void digit(WPARAM character, LPARAM source)
         if (!answer_gate && !ten_wait)
             return;
         if (typed && (d != 0 || ten_wait))
-            highlight_typed(d);
+            light_number_button(d);
         judge(d);
         break;
     case MODE_SUBTRACT:
         if (!answer_gate)
             return;
         if (typed && d != 0)
-            highlight_typed(d);
+            light_number_button(d);
         judge(d);
         break;
     }
@@ -498,92 +447,14 @@ void digit(WPARAM character, LPARAM source)
 
 void ten_wait_timer(void)
 {
-    KillTimer(main_window, TIMER_TEN_WAIT);
-    busy = FALSE;
+    stop_ten_timer();
     ten_wait = FALSE;
     PostMessageA(main_window, WM_COMMAND, CMD_SPEAK, 0);
 }
 
-static void launch_next_animal(void)
+void fly_in_done(void)
 {
-    int s;
-
-    for (s = 0; s < 10; s++) {
-        if (slots[s].active && !slots[s].launched) {
-            slots[s].launched = TRUE;
-            slots[s].cur_x = slots[s].next_x = SCENE_LEFT + FLY_START_X;
-            slots[s].cur_y = slots[s].next_y = SCENE_TOP + FLY_START_Y;
-            return;
-        }
-    }
-}
-
-static BOOL less_than_a_step(int remaining, int step)
-{
-    if (remaining < 0)
-        remaining = -remaining;
-    if (step < 0)
-        step = -step;
-    return step != 0 && remaining < step;
-}
-
-static void land(int s)
-{
-    draw_sprite(window_dc, slot_left(s), slot_top(s), STANDING);
-    if (backdrop_dc)
-        draw_sprite(backdrop_dc, slot_left(s), slot_top(s), STANDING);
-    slots[s].active = FALSE;
-    fly_count--;
-}
-
-void fly_in_tick(void)
-{
-    int s;
-
-    if (fly_count <= 0) {
-        KillTimer(main_window, TIMER_FLY_IN);
-        return;
-    }
-    fly_ticks++;
-    if (ten_wait && fly_ticks >= FLY_TEN_WAIT_TICKS)
-        ten_wait = FALSE;
-    /* Once no second digit can come, nothing may reach the window until the animals stand. */
-    if (!ten_wait && IsWindowEnabled(main_window))
-        EnableWindow(main_window, FALSE);
-    if (fly_phase == 0)
-        launch_next_animal();
-    fly_phase = (fly_phase + 1) % FLY_LAUNCH_TICKS;
-
-    /* Every flying animal is rubbed out before any is drawn again, so none wipes out another. */
-    for (s = 0; s < 10; s++) {
-        if (slots[s].active && slots[s].launched && backdrop_dc)
-            BitBlt(window_dc, slots[s].cur_x, slots[s].cur_y, SPRITE_SIZE, SPRITE_SIZE, backdrop_dc, slots[s].cur_x,
-                   slots[s].cur_y, SRCCOPY);
-    }
-    for (s = 0; s < 10; s++) {
-        struct Slot *slot = &slots[s];
-        if (!slot->active || !slot->launched)
-            continue;
-        int remaining_x = slot_left(s) - slot->cur_x;
-        int remaining_y = slot_top(s) - slot->cur_y;
-        if (less_than_a_step(remaining_x, slot->step_x) || less_than_a_step(remaining_y, slot->step_y)
-            || (slot->step_x == 0 && slot->step_y == 0)) {
-            land(s);
-            continue;
-        }
-        slot->cur_x = slot->next_x;
-        slot->cur_y = slot->next_y;
-        slot->next_x = slot->cur_x + slot->step_x;
-        slot->next_y = slot->cur_y + slot->step_y;
-        draw_sprite(window_dc, slot->cur_x, slot->cur_y, fly_ticks % 3);
-    }
-    if (fly_count == 0) {
-        EnableWindow(main_window, TRUE);
-        SetFocus(main_window);
-        KillTimer(main_window, TIMER_FLY_IN);
-        busy = FALSE;
-        PostMessageA(main_window, WM_COMMAND, CMD_SPEAK, 0);
-    }
+    PostMessageA(main_window, WM_COMMAND, CMD_SPEAK, 0);
 }
 
 void mode_change(int new_mode)
@@ -599,7 +470,7 @@ void mode_change(int new_mode)
 void restore(void)
 {
     /* A cancelled placement in Numbers is never spoken, so the gate would stay shut for good. */
-    BOOL cancelled = busy;
+    BOOL cancelled = game_busy();
 
     keep_alternation = TRUE;
     question_reset(FALSE);
@@ -609,4 +480,10 @@ void restore(void)
     } else {
         SendMessageA(main_window, WM_COMMAND, CMD_ASK, 0);
     }
+}
+
+void game_destroy(void)
+{
+    DeleteObject(scene_picture);
+    scene_picture = NULL;
 }

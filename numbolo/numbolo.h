@@ -35,52 +35,11 @@
 
 #ifndef RC_INVOKED
 
-#include <windows.h>
-
 #define MODE_NUMBERS 0
 #define MODE_COUNT 1
 #define MODE_ADD 2
 #define MODE_SUBTRACT 3
-
-/* window.cpp: the window's handles and layout. */
-extern HMODULE numres;
-extern HFONT button_font;
-extern int side_margin, top_offset, scene_height;
-extern int origin_x, origin_y;
-extern int button_width, button_height;
-extern HBITMAP music_up, music_down, music_hi, music_current;
-extern HBITMAP exit_up, exit_down;
-
-void paint_background(HDC target);
-
-/* game.cpp */
-extern int mode;
-extern WORD total, part;
-extern BOOL answer_gate;
-extern BOOL busy;
-extern BOOL animation;
-extern HBITMAP scene_picture;
-extern HWND highlighted;
-
-void question_reset(BOOL advance);
-void ask(void);
-void speak(void);
-void digit(WPARAM character, LPARAM source);
-void ten_wait_timer(void);
-void fly_in_tick(void);
-void mode_change(int new_mode);
-void restore(void);
-void paint_scene_picture(HDC target);
-
-/* buttons.cpp */
-extern HWND number_buttons[10];
-extern HWND mode_buttons[4];
-extern HWND selected_mode_button;
-
-BOOL register_button_classes(HINSTANCE instance);
-void create_buttons(HWND parent);
-void draw_exit_or_music(const DRAWITEMSTRUCT *item);
-void repaint_now(HWND window);
+#define MODES 4 /* how many modes there are */
 
 #endif
 

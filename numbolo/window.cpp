@@ -1,10 +1,15 @@
 /* Numbolo's main window: start-up, layout, pictures, paint and the map of its messages. */
 #include <windows.h>
 #include <mmsystem.h>
+
+#include "buttons.h"
+#include "fly_in.h"
 #include "frame.h"
+#include "game.h"
 #include "music.h"
 #include "numbolo.h"
 #include "picture.h"
+#include "window.h"
 
 const struct ActivityFrame activity_frame = {
     "numbolo.mid",
@@ -15,44 +20,51 @@ const struct ActivityFrame activity_frame = {
     "    Numbolo Version 2.0",
 };
 
-HMODULE numres;
-HFONT button_font;
-static HBITMAP background;
-HBITMAP music_up, music_down, music_hi, music_current;
-HBITMAP exit_up, exit_down;
-
-int side_margin, top_offset, scene_height;
-int origin_x, origin_y;
-int button_width, button_height;
+static HMODULE numres; /* the voice */
+static HFONT button_font;
+static HBITMAP pictures[FRAME_PICTURES];
+static struct Layout layout;
 static int font_height, font_width;
+
+const struct Layout *window_layout(void)
+{
+    return &layout;
+}
+
+HBITMAP frame_picture(enum FramePicture which)
+{
+    return pictures[which];
+}
+
+HFONT number_font(void)
+{
+    return button_font;
+}
+
+void say(LPCSTR name)
+{
+    play_wave(numres, name);
+}
 
 static void compute_layout(int w, int h)
 {
-    side_margin = (w - 540) / 2;
-    top_offset = h <= 400 ? 10 : (h / 12 * 11 - 300) / 2;
-    scene_height = h <= 400 ? 280 : 300;
-    origin_x = side_margin / 2 + 20;
-    origin_y = top_offset / 2 + 10;
-    button_width = (w - side_margin) / 15 + 1;
-    button_height = h / 12;
-    font_height = (button_height * 2 + 4) / 3;
-    font_width = button_width / 12 * 5;
+    layout.side_margin = (w - 540) / 2;
+    layout.top_offset = h <= 400 ? 10 : (h / 12 * 11 - 300) / 2;
+    layout.scene_height = h <= 400 ? 280 : 300;
+    layout.origin_x = layout.side_margin / 2 + 20;
+    layout.origin_y = layout.top_offset / 2 + 10;
+    layout.button_width = (w - layout.side_margin) / 15 + 1;
+    layout.button_height = h / 12;
+    font_height = (layout.button_height * 2 + 4) / 3;
+    font_width = layout.button_width / 12 * 5;
 }
 
 /* A missing colour library leaves every picture empty; the game runs on without them. */
 static void load_pictures(void)
 {
-    static const LPCSTR names[] = { "numbolo", "musicup", "musicdown", "musichi", "exitup", "exitdown" };
-    HBITMAP pictures[sizeof names / sizeof names[0]];
+    static const LPCSTR names[FRAME_PICTURES] = { "numbolo", "musicup", "musicdown", "musichi", "exitup", "exitdown" };
 
-    load_pictures_by_depth("numclr.DLL", names, pictures, sizeof names / sizeof names[0]);
-    background = pictures[0];
-    music_up = pictures[1];
-    music_down = pictures[2];
-    music_hi = pictures[3];
-    exit_up = pictures[4];
-    exit_down = pictures[5];
-    music_current = music_hi;
+    load_pictures_by_depth("numclr.DLL", names, pictures, FRAME_PICTURES);
 }
 
 static LRESULT on_create(HWND hwnd)
@@ -82,21 +94,15 @@ static void on_destroy(void)
         FreeLibrary(numres);
     numres = NULL;
     DeleteObject(button_font);
-    DeleteObject(scene_picture);
-    DeleteObject(background);
-    DeleteObject(music_up);
-    DeleteObject(music_down);
-    DeleteObject(music_hi);
-    DeleteObject(exit_up);
-    DeleteObject(exit_down);
     button_font = NULL;
-    scene_picture = background = music_up = music_down = music_hi = music_current = exit_up = exit_down = NULL;
+    game_destroy();
+    delete_bitmaps(pictures, FRAME_PICTURES);
     PostQuitMessage(0);
 }
 
 void paint_background(HDC target)
 {
-    draw_bitmap(target, background, 0, 0, 640, 450);
+    draw_bitmap(target, pictures[PICTURE_BACKGROUND], 0, 0, 640, 450);
 }
 
 static void on_paint(HWND hwnd)
@@ -108,22 +114,17 @@ static void on_paint(HWND hwnd)
     EndPaint(hwnd, &ps);
 }
 
-static void click_mode_button(int new_mode)
-{
-    SendMessageA(mode_buttons[new_mode], WM_LBUTTONDOWN, 0, 0);
-}
-
 static void on_command(HWND hwnd, WPARAM wParam)
 {
     /* Accelerators come with 1 in the high word; every other command is the whole wParam. */
     if (LOWORD(wParam) == CMD_PREVIOUS_MODE) {
-        if (mode != MODE_NUMBERS && !busy)
-            click_mode_button(mode - 1);
+        if (game_mode() != MODE_NUMBERS && !game_busy())
+            press_mode(game_mode() - 1);
         return;
     }
     if (LOWORD(wParam) == CMD_NEXT_MODE) {
-        if (mode != MODE_SUBTRACT && !busy)
-            click_mode_button(mode + 1);
+        if (game_mode() != MODE_SUBTRACT && !game_busy())
+            press_mode(game_mode() + 1);
         return;
     }
     switch (wParam) {
@@ -144,10 +145,11 @@ static void on_command(HWND hwnd, WPARAM wParam)
     }
 }
 
-static void toggle_animation(HWND hwnd)
+static void flip_animation(HWND hwnd)
 {
-    animation = !animation;
-    CheckMenuItem(GetSystemMenu(hwnd, FALSE), IDM_ANIMATION, MF_BYCOMMAND | (animation ? MF_CHECKED : MF_UNCHECKED));
+    toggle_animation();
+    CheckMenuItem(GetSystemMenu(hwnd, FALSE), IDM_ANIMATION,
+                  MF_BYCOMMAND | (animation_on() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -170,7 +172,7 @@ static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         on_paint(hwnd);
         return 0;
     case WM_CLOSE:
-        if (busy)
+        if (game_busy())
             return 0;
         break;
     case WM_DRAWITEM:
@@ -194,7 +196,7 @@ static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wParam, LPAR
             return 0;
         }
         if (wParam == IDM_ANIMATION) {
-            toggle_animation(hwnd);
+            flip_animation(hwnd);
             return 0;
         }
         break;
