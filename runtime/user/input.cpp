@@ -247,7 +247,9 @@ void handle_host_event(const backend::Event& e)
     HWND main = main_window();
     switch (e.kind) {
     case Kind::SysMenu:
-        if (main)
+        // A person cannot open the system menu of a disabled window (its message box or dialog
+        // is up, or the program is busy).
+        if (main && IsWindowEnabled(main))
             post(main, WM_SYSCOMMAND, WPARAM(e.id), 0);
         break;
     case Kind::Minimize:

@@ -160,6 +160,16 @@ TEST_F(QueueTest, SystemMenuPicksAreSystemCommands)
     input(pick);
     pump();
     EXPECT_EQ(only(take_rows(), { WM_SYSCOMMAND }), (std::vector<Row> { { "main", WM_SYSCOMMAND, posted, 11 } }));
+    // Nobody can open the menu of a disabled window, so a pick then is lost, not kept for later.
+    EnableWindow(main, FALSE);
+    input(pick);
+    pump();
+    EnableWindow(main, TRUE);
+    pump();
+    EXPECT_TRUE(only(take_rows(), { WM_SYSCOMMAND }).empty());
+    input(pick);
+    pump();
+    EXPECT_EQ(only(take_rows(), { WM_SYSCOMMAND }), (std::vector<Row> { { "main", WM_SYSCOMMAND, posted, 11 } }));
     // Alt+Space opens the menu without moving the activation or the focus; Up walks past
     // the appended items and their separator to Close, Return picks it.
     auto key_down = [](int vk) {
