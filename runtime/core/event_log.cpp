@@ -60,8 +60,21 @@ std::string quoted(std::string_view text)
         case '\n':
             out += "\\n";
             break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
-            out += c;
+            // Any other control byte would let a reader see the line end or split there.
+            if (static_cast<unsigned char>(c) < 32) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
+                out += hex;
+            } else {
+                out += c;
+            }
         }
     }
     out += '"';

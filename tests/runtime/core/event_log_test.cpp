@@ -66,7 +66,7 @@ protected:
 
 }
 
-TEST(Quoted, EscapesQuotesBackslashesAndNewlines)
+TEST(Quoted, EscapesQuotesBackslashesAndControlBytes)
 {
     struct Case {
         const char* text;
@@ -77,10 +77,15 @@ TEST(Quoted, EscapesQuotesBackslashesAndNewlines)
         { "say \"hi\"", "\"say \\\"hi\\\"\"" },
         { "c:\\suite\\a.mid", "\"c:\\\\suite\\\\a.mid\"" },
         { "two\nlines", "\"two\\nlines\"" },
-        { "tab\tstays", "\"tab\tstays\"" },
+        { "tab\there", "\"tab\\there\"" },
+        { "dos\r\n", "\"dos\\r\\n\"" },
+        { "\x01\x1b[2J\x1f", "\"\\x01\\x1B[2J\\x1F\"" },
+        { "high \xe9 and \x7f stay", "\"high \xe9 and \x7f stay\"" },
     };
     for (auto& c : cases)
         EXPECT_EQ(quoted(c.text), c.quoted) << c.text;
+    // A nul inside the text is a byte of it too.
+    EXPECT_EQ(quoted(std::string_view("a\0b", 3)), "\"a\\x00b\"");
 }
 
 TEST_F(EventLog, LinesAreStampedWithTheClockAndAppended)
