@@ -35,12 +35,23 @@ std::optional<std::string> program_of(std::string_view command)
     return std::string(command);
 }
 
+// Settings that belong to one program's run: a started program neither replays its starter's
+// script nor writes into its log. The show code is the started program's own.
+bool left_to_the_starter(const char* entry)
+{
+    for (const char* name : { "BRIMBLE_SHOW=", "BRIMBLE_SCRIPT=", "BRIMBLE_LOG=" }) {
+        if (std::strncmp(entry, name, std::strlen(name)) == 0)
+            return true;
+    }
+    return false;
+}
+
 UINT spawn(const std::string& path, UINT show)
 {
     std::string show_setting = "BRIMBLE_SHOW=" + std::to_string(show);
     std::vector<char*> environment;
     for (char** entry = environ; entry && *entry; ++entry) {
-        if (std::strncmp(*entry, "BRIMBLE_SHOW=", 13) != 0)
+        if (!left_to_the_starter(*entry))
             environment.push_back(*entry);
     }
     environment.push_back(show_setting.data());

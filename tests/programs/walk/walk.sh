@@ -90,5 +90,7 @@ wait_gone "$launcher" || fail "the launcher did not end at its light switch"
 shoot 4-ended.png
 
 grep -q 'exec "plinkety.exe" 5' "$out/events.log" || fail "the launcher did not start plinkety.exe"
-grep -q 'exec "brimble.exe" 5' "$out/events.log" || fail "the piano did not start brimble.exe"
+# The log is the first launcher's own: the programs it started write into none (the piano's start
+# of brimble.exe shows in the launcher coming back).
+[ "$(grep -c ' start ' "$out/events.log")" -eq 1 ] || fail "a started program wrote into its starter's log"
 echo "walk done; screenshots in $out"

@@ -90,4 +90,37 @@ TEST_F(ExecTest, RunModeStartsTheFileItselfWithTheShowCode)
     EXPECT_EQ(WinExec("absent.exe", SW_SHOW), UINT(ERROR_FILE_NOT_FOUND));
 }
 
+TEST_F(ExecTest, TheStartedProgramKeepsTheSuiteSettingsButNotTheScriptOrTheLog)
+{
+    core::mutable_settings().exec = core::ExecMode::Run;
+    const std::pair<const char*, const char*> settings[] = {
+        { "BRIMBLE_SCRIPT", "parent-script.txt" },
+        { "BRIMBLE_LOG", "parent.log" },
+        { "BRIMBLE_DIR", "/the/suite" },
+        { "BRIMBLE_SCREEN", "800x600x8" },
+        { "BRIMBLE_BACKEND", "headless" },
+        { "BRIMBLE_MIDI", "none" },
+        { "BRIMBLE_SOUNDFONT", "/fonts/gm.sf2" },
+    };
+    for (auto& [name, value] : settings)
+        ::setenv(name, value, 1);
+    std::string out = in_suite("seen.txt");
+    std::string text = "#!/bin/sh\n";
+    for (auto& [name, value] : settings)
+        text += std::string("echo \"") + name + "=${" + name + "-unset}\" >> '" + out + ".part'\n";
+    text += "mv '" + out + ".part' '" + out + "'\n";
+    program("child", text);
+    EXPECT_EQ(WinExec("child.exe", SW_SHOW), 33u);
+    for (auto& [name, value] : settings)
+        ::unsetenv(name);
+    std::string seen;
+    for (int i = 0; i < 200 && seen.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        auto bytes = read_file(out);
+        seen.assign(bytes.begin(), bytes.end());
+    }
+    EXPECT_EQ(seen, "BRIMBLE_SCRIPT=unset\nBRIMBLE_LOG=unset\nBRIMBLE_DIR=/the/suite\nBRIMBLE_SCREEN=800x600x8\n"
+                    "BRIMBLE_BACKEND=headless\nBRIMBLE_MIDI=none\nBRIMBLE_SOUNDFONT=/fonts/gm.sf2\n");
+}
+
 }
