@@ -73,6 +73,8 @@ void fill_folder(const fs::path& folder, const RunOptions& options)
         write_file(folder / name, contents);
     }
     write_file(folder / "script.txt", options.script);
+    if (options.prepare)
+        options.prepare(folder.string());
 }
 
 std::vector<std::string> environment_for(const fs::path& folder, const RunOptions& options)
@@ -156,13 +158,21 @@ RunResult run_program(const RunOptions& options)
     auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
     int status = 0;
     bool timed_out = false;
-    for (;;) {
+    std::string why;
+    fs::path log_path = folder / "events.log";
+    for (int round = 0;; ++round) {
         pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == pid)
             break;
         if (done < 0 && errno != EINTR)
             break;
-        if (std::chrono::steady_clock::now() > give_up) {
+        std::error_code error;
+        if (std::chrono::steady_clock::now() > give_up)
+            why = "killed after " + std::to_string(options.timeout_seconds) + " s";
+        else if (round % 16 == 0 && options.max_log_bytes && fs::exists(log_path, error)
+                 && fs::file_size(log_path, error) > options.max_log_bytes && !error)
+            why = "killed when its log grew past " + std::to_string(options.max_log_bytes) + " bytes";
+        if (!why.empty()) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             timed_out = true;
@@ -178,8 +188,10 @@ RunResult run_program(const RunOptions& options)
         result.exit_code = 128 + WTERMSIG(status);
 
     result.stderr_text = read_file(folder / "stderr.txt");
-    if (timed_out)
-        result.stderr_text += "\n(killed after " + std::to_string(options.timeout_seconds) + " s)";
+    if (timed_out) {
+        result.kill_reason = why;
+        result.stderr_text += "\n(" + why + ")";
+    }
     std::istringstream log(read_file(folder / "events.log"));
     for (std::string line; std::getline(log, line);)
         result.log.push_back(line);
@@ -254,9 +266,15 @@ std::optional<uint32_t> RunResult::time_of(std::string_view prefix) const
 
 std::string RunResult::describe() const
 {
+    constexpr size_t shown_at_each_end = 300;
     std::string out = "exit code " + std::to_string(exit_code) + "\nlog:\n";
-    for (auto& line : log)
-        out += "  " + line + "\n";
+    for (size_t i = 0; i < log.size(); i++) {
+        if (log.size() > 2 * shown_at_each_end && i == shown_at_each_end) {
+            out += "  ... " + std::to_string(log.size() - 2 * shown_at_each_end) + " lines left out ...\n";
+            i = log.size() - shown_at_each_end;
+        }
+        out += "  " + log[i] + "\n";
+    }
     if (!stderr_text.empty())
         out += "stderr:\n" + stderr_text + "\n";
     return out;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,9 @@ struct RunOptions {
     uint32_t tick0 { 0 };                // BRIMBLE_TICK0
     std::vector<std::pair<std::string, std::string>> env;   // more variables (BRIMBLE_AUDIO_OUT=out.wav ...)
     std::vector<std::pair<std::string, std::string>> files; // files (name, contents) to put in the run folder first
+    std::function<void(const std::string& folder)> prepare; // changes the filled run folder before the start
     int timeout_seconds { 120 };         // a run still going then is killed and reported as exit code -1
+    uint64_t max_log_bytes { 64u << 20 }; // a run whose log grows past this is killed the same way
 };
 
 class RunFolder;
@@ -27,6 +30,7 @@ struct RunResult {
     int exit_code { -1 };
     std::vector<std::string> log; // the event log, one line each, as written
     std::string stderr_text;
+    std::string kill_reason; // why the run was killed (exit code -1), also noted at the end of stderr_text
     std::shared_ptr<RunFolder> folder;
 
     // The folder of the run (the suite folder the program saw, and its current directory).
@@ -38,7 +42,7 @@ struct RunResult {
     bool has_event(std::string_view event) const;
     // The time stamp of the first line whose event starts with `prefix`.
     std::optional<uint32_t> time_of(std::string_view prefix) const;
-    // Everything, for failure messages.
+    // Everything, for failure messages (of a very long log its first and last lines).
     std::string describe() const;
 };
 
