@@ -198,7 +198,7 @@ static LRESULT CALLBACK launcher_procedure(HWND hwnd, UINT message, WPARAM wPara
         return music_on_set_focus(hwnd, song);
 
     case MM_MCINOTIFY:
-        return music_on_notify(hwnd, song);
+        return music_on_notify(hwnd, wParam, song);
 
     case WM_DESTROY:
         music_on_destroy();

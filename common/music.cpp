@@ -70,9 +70,13 @@ LRESULT music_on_set_focus(HWND window, LPCSTR file_name)
     return 0;
 }
 
-LRESULT music_on_notify(HWND window, LPCSTR file_name)
+LRESULT music_on_notify(HWND window, WPARAM code, LPCSTR file_name)
 {
-    /* The notification may be the late one of a play that was already stopped; closing again is harmless. */
+    /* Only the song's end or its failure loops. An aborted or superseded play is one that a stop
+       already ended; its notification may come after the song was started again on the same
+       device id, and closing that device would abort the new play in turn, without end. */
+    if (code != MCI_NOTIFY_SUCCESSFUL && code != MCI_NOTIFY_FAILURE)
+        return 0;
     mciSendCommandA(music_device, MCI_CLOSE, 0, 0);
     if (music_state == MUSIC_PLAYING)
         music_start(window, file_name);

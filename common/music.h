@@ -22,7 +22,8 @@ void music_stop(void);
 LRESULT music_on_size(HWND window, WPARAM size_type, LPCSTR file_name);
 LRESULT music_on_kill_focus(HWND window);
 LRESULT music_on_set_focus(HWND window, LPCSTR file_name);
-LRESULT music_on_notify(HWND window, LPCSTR file_name);
+/* MM_MCINOTIFY: `code` is its wParam; the song is closed and started again at its end or failure. */
+LRESULT music_on_notify(HWND window, WPARAM code, LPCSTR file_name);
 void music_on_destroy(void);
 /* The music control: off when on, on when off. */
 void music_toggle(HWND window, LPCSTR file_name);

@@ -201,7 +201,7 @@ static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         }
         break;
     case MM_MCINOTIFY:
-        return music_on_notify(hwnd, activity_frame.song);
+        return music_on_notify(hwnd, wParam, activity_frame.song);
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }

@@ -149,7 +149,7 @@ LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, L
         return music_on_set_focus(hwnd, SONG);
 
     case MM_MCINOTIFY:
-        return music_on_notify(hwnd, SONG);
+        return music_on_notify(hwnd, wParam, SONG);
 
     case WM_DESTROY:
         destroy_puzzles();

@@ -25,13 +25,12 @@ struct ButtonCase {
     Lines mci; // the mci lines from the click on, until a second has passed or the program ended
 };
 
-// The song of every program is device 1. Stopping it posts an "aborted" notification, which
-// closes the already closed device harmlessly. A toy of the launcher turns the music off before
-// it leaves; the switch and an activity's Exit leave it on, so the window's destruction stops the
-// song once more, which fails harmlessly.
-const Lines song_stopped = { "mci stop 1 -> ok", "mci close 1 -> ok", "mci notify 1 aborted",
-                             "mci close 1 -> error 257" };
-const Lines toy_left = { "mci stop 1 -> ok", "mci close 1 -> ok", "mci notify 1 aborted" };
+// The song of every program is device 1. Stopping it posts an "aborted" notification, which the
+// handler leaves alone: only the song's end or failure loops it. A toy of the launcher turns the
+// music off before it leaves; the switch and an activity's Exit leave it on, so the window's
+// destruction stops the song once more, which fails harmlessly.
+const Lines song_stopped = { "mci stop 1 -> ok", "mci close 1 -> ok", "mci notify 1 aborted" };
+const Lines toy_left = song_stopped;
 const Lines stopped_twice = { "mci stop 1 -> ok", "mci close 1 -> ok", "mci stop 1 -> error 257",
                               "mci close 1 -> error 257", "mci notify 1 aborted" };
 // The colouring book holds the keyboard focus in its main window, which loses it to the
