@@ -1,9 +1,7 @@
-// The backend of this process, chosen by the settings on first use.
+// The backend of this process: the one the entry point installed, or a test's.
 #include "backend/backend.h"
-#include "backend/headless/headless_backend.h"
-#include "backend/sdl/sdl_backend.h"
-#include "core/settings.h"
 #include <cstdio>
+#include <cstdlib>
 
 namespace backend {
 
@@ -15,27 +13,22 @@ std::unique_ptr<Backend>& slot()
     return backend;
 }
 
-std::unique_ptr<Backend> from_settings()
-{
-    if (core::settings().backend == core::BackendKind::Sdl) {
-        if (auto sdl = sdl::SdlBackend::create())
-            return sdl;
-        std::fprintf(stderr, "brimble: no display could be opened; running headless\n");
-        core::mutable_settings().backend = core::BackendKind::Headless;
-    }
-    return headless::HeadlessBackend::from_settings();
-}
-
 }
 
 Backend& current()
 {
     auto& backend = slot();
-    if (!backend)
-        backend = from_settings();
+    if (!backend) {
+        std::fprintf(stderr, "brimble: the runtime was used before a backend was installed\n");
+        std::abort();
+    }
     return *backend;
 }
 
-void set_current(std::unique_ptr<Backend> backend) { slot() = std::move(backend); }
+void set_current(std::unique_ptr<Backend> backend)
+{
+    core::set_clock(backend.get());
+    slot() = std::move(backend);
+}
 
 }

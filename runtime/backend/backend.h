@@ -2,6 +2,7 @@
 // headless harness with its virtual clock and script. Nothing else in the runtime knows which runs.
 #pragma once
 
+#include "core/clock.h"
 #include "core/geometry.h"
 #include "core/surface.h"
 #include <cstdint>
@@ -80,14 +81,23 @@ public:
     virtual void input(const Event& event) = 0;
 };
 
-class Backend {
-public:
-    virtual ~Backend() = default;
+// How the sound the backend pulls meets the clock.
+enum class AudioTiming {
+    // A device pulls the sound as it plays it, a little behind the clock: a change is heard at
+    // its next pull, and nothing waits for the device.
+    RealTime,
+    // The sound is rendered as the clock moves (into a file, in a test): a change is heard on the
+    // frame of its moment, and a render waits for what it needs, so every run sounds the same.
+    Clocked,
+};
 
+// The backend is the run's clock: now() in milliseconds since start, and the tick count.
+class Backend : public core::Clock {
+public:
     virtual void start(Host& host) = 0;
 
-    // Milliseconds since start.
-    virtual uint32_t now() const = 0;
+    // Without a clock of the machine behind it, the ticks count from the start of the run.
+    uint32_t tick_count() const override { return now(); }
 
     // The program is idle: blocks until input has been delivered to the host or `deadline`
     // (elapsed ms) is reached; no deadline waits for input alone. Headless: applies the next
@@ -111,6 +121,7 @@ public:
     // Starts pulling sound from `source` (once, when the first sound is made). Returns false
     // without an audio device (sdl) or when nothing is to be rendered (headless without an output file).
     virtual bool open_audio(AudioSource* source, int sample_rate) = 0;
+    virtual AudioTiming audio_timing() const = 0;
     // The mixer's state may only change between two pulls.
     virtual void lock_audio() = 0;
     virtual void unlock_audio() = 0;
@@ -122,12 +133,10 @@ public:
     [[noreturn]] virtual void end_run(int code) = 0;
 };
 
-// The backend of this process, chosen by the settings.
+// The backend of this process. The entry point installs the one the settings choose before the
+// program starts; a test installs its own. It is an error to ask before one is installed.
 Backend& current();
-// For tests: replaces the backend (nullptr restores the settings' choice).
+// Installs `backend` as the backend and the clock of the run (nullptr: none).
 void set_current(std::unique_ptr<Backend> backend);
-
-// Whether a real display can be opened (SDL video initialises); decides the default backend.
-bool display_reachable();
 
 }

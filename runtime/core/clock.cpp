@@ -1,21 +1,28 @@
-// The runtime's clock: the backend's elapsed time, and the tick count GetTickCount reports.
+// The runtime's clock, read through the clock the backend installed.
 #include "core/clock.h"
-#include "backend/backend.h"
-#include "core/settings.h"
-#include <ctime>
+#include <atomic>
 
 namespace core {
 
-uint32_t elapsed_ms() { return backend::current().now(); }
+namespace {
+
+// Installed once a backend is made; atomic so that a reader on another thread never sees half a change.
+std::atomic<const Clock*> s_clock { nullptr };
+
+}
+
+void set_clock(const Clock* clock) { s_clock.store(clock); }
+
+uint32_t elapsed_ms()
+{
+    const Clock* clock = s_clock.load();
+    return clock ? clock->now() : 0;
+}
 
 uint32_t tick_count()
 {
-    if (settings().backend == BackendKind::Headless)
-        return settings().tick0 + elapsed_ms();
-    // A real tick counts from the machine's start, as it does on Windows, and wraps after 49.7 days.
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return uint32_t(uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1000000);
+    const Clock* clock = s_clock.load();
+    return clock ? clock->tick_count() : 0;
 }
 
 }

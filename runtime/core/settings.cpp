@@ -1,6 +1,5 @@
 // The runtime's settings, read from the BRIMBLE_* environment variables.
 #include "core/settings.h"
-#include "backend/backend.h"
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -94,13 +93,6 @@ std::string program_name_of(const char* argv0)
     return name.empty() ? std::string("program") : std::string(name);
 }
 
-BackendKind default_backend()
-{
-    if (!env("DISPLAY") && !env("WAYLAND_DISPLAY"))
-        return BackendKind::Headless;
-    return backend::display_reachable() ? BackendKind::Sdl : BackendKind::Headless;
-}
-
 }
 
 void init_settings(const char* argv0)
@@ -109,16 +101,12 @@ void init_settings(const char* argv0)
     s.program_name = program_name_of(argv0);
 
     if (auto value = env("BRIMBLE_BACKEND")) {
-        if (*value == "sdl")
-            s.backend = BackendKind::Sdl;
-        else if (*value == "headless")
-            s.backend = BackendKind::Headless;
-        else {
+        if (*value == "sdl" || *value == "headless") {
+            s.backend = *value == "sdl" ? BackendKind::Sdl : BackendKind::Headless;
+            s.backend_given = true;
+        } else {
             complain("BRIMBLE_BACKEND", *value, "sdl or headless");
-            s.backend = default_backend();
         }
-    } else {
-        s.backend = default_backend();
     }
 
     if (auto value = env("BRIMBLE_SCREEN")) {
@@ -148,14 +136,13 @@ void init_settings(const char* argv0)
             complain("BRIMBLE_TICK0", *value, "a tick count from 0 to 4294967295");
     }
 
-    s.exec = s.backend == BackendKind::Sdl ? ExecMode::Run : ExecMode::Log;
     if (auto value = env("BRIMBLE_EXEC")) {
-        if (*value == "run")
-            s.exec = ExecMode::Run;
-        else if (*value == "log")
-            s.exec = ExecMode::Log;
-        else
+        if (*value == "run" || *value == "log") {
+            s.exec = *value == "run" ? ExecMode::Run : ExecMode::Log;
+            s.exec_given = true;
+        } else {
             complain("BRIMBLE_EXEC", *value, "run or log");
+        }
     }
 
     if (auto value = env("BRIMBLE_SHOW")) {
@@ -184,6 +171,14 @@ void init_settings(const char* argv0)
         s.soundfont = *value;
 
     s_settings = std::move(s);
+    settle_backend(s_settings.backend);
+}
+
+void settle_backend(BackendKind backend)
+{
+    s_settings.backend = backend;
+    if (!s_settings.exec_given)
+        s_settings.exec = backend == BackendKind::Sdl ? ExecMode::Run : ExecMode::Log;
 }
 
 const Settings& settings() { return s_settings; }

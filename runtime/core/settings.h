@@ -10,7 +10,10 @@ enum class BackendKind { Sdl, Headless };
 enum class ExecMode { Run, Log };
 
 struct Settings {
+    // BRIMBLE_BACKEND; without it the backend is chosen when it is made (sdl when a display is
+    // reachable), and settle_backend() records the choice.
     BackendKind backend { BackendKind::Headless };
+    bool backend_given { false };
     // The screen the programs see. In sdl mode without BRIMBLE_SCREEN it is the desktop divided by the scale.
     int screen_width { 640 };
     int screen_height { 480 };
@@ -23,13 +26,16 @@ struct Settings {
     std::string soundfont;
     uint32_t tick0 { 0 };
     std::string suite_dir; // absolute, without a trailing slash
-    ExecMode exec { ExecMode::Log };
+    ExecMode exec { ExecMode::Log }; // without BRIMBLE_EXEC it follows the backend: run under sdl
+    bool exec_given { false };
     std::string program_name; // the running program's bare name, "brimble"
     int show_command { 1 };   // nCmdShow handed to WinMain
 };
 
 // Reads BRIMBLE_* from the environment; argv0 names the running program.
 void init_settings(const char* argv0);
+// The backend that runs is known: records it, and the defaults that follow from it.
+void settle_backend(BackendKind backend);
 const Settings& settings();
 Settings& mutable_settings(); // for tests
 

@@ -4,7 +4,6 @@
 #include "core/clock.h"
 #include "core/event_log.h"
 #include "core/scheduler.h"
-#include "core/settings.h"
 #include "kernel/resources.h"
 #include "mm/midi_file.h"
 #include "mm/notify.h"
@@ -137,10 +136,11 @@ void finish(MCIDEVICEID id)
 void begin_sound(MCIDEVICEID id)
 {
     Device& device = devices().at(id);
-    // A real device waits for its sound font, so the song is heard from its start; headless
+    // A real-time device waits for its sound font, so the song is heard from its start; clocked
     // renders wait for it themselves, so the clock alone decides there.
-    bool headless = core::settings().backend == core::BackendKind::Headless;
-    if (!headless && Mixer::the().is_open() && Synth::the().state() == Synth::State::Loading) {
+    Mixer& mixer = Mixer::the();
+    if (mixer.is_open() && mixer.timing() == backend::AudioTiming::RealTime
+        && Synth::the().state() == Synth::State::Loading) {
         device.waiting_for_font = true;
         device.timer = core::schedule_at(core::elapsed_ms() + font_wait_ms, [id] {
             devices().at(id).timer = 0;

@@ -1,7 +1,6 @@
 // The mixer: a queue of timed changes from the program's thread, applied sample-accurately while rendering.
 #include "mm/mixer.h"
 #include "core/clock.h"
-#include "core/settings.h"
 #include "mm/synth.h"
 #include <algorithm>
 #include <cstring>
@@ -38,18 +37,22 @@ bool Mixer::ensure_open()
     if (m_tried)
         return m_open;
     m_tried = true;
-    // Under the headless backend the stream is rendered in virtual time, so every change is
-    // placed on the frame of the clock; a real device plays changes as soon as it pulls.
-    m_timed = core::settings().backend == core::BackendKind::Headless;
-    // The headless stream is silent up to the moment it opens; frames count from the clock's start.
-    m_frame = m_timed ? frames_for_ms(core::elapsed_ms()) : 0;
-    m_open = backend::current().open_audio(this, sample_rate);
+    // A stream rendered as the clock moves places every change on the frame of its moment; a
+    // real device plays changes as soon as it pulls.
+    backend::Backend& machine = backend::current();
+    m_timing = machine.audio_timing();
+    // A clocked stream is silent up to the moment it opens; frames count from the clock's start.
+    m_frame = m_timing == backend::AudioTiming::Clocked ? frames_for_ms(core::elapsed_ms()) : 0;
+    m_open = machine.open_audio(this, sample_rate);
     if (m_open)
         Synth::the().start_loading();
     return m_open;
 }
 
-uint64_t Mixer::command_frame() const { return m_timed ? frames_for_ms(core::elapsed_ms()) : 0; }
+uint64_t Mixer::command_frame() const
+{
+    return m_timing == backend::AudioTiming::Clocked ? frames_for_ms(core::elapsed_ms()) : 0;
+}
 
 void Mixer::retain(std::shared_ptr<const void> object)
 {
@@ -252,8 +255,8 @@ void Mixer::render_span(float* frames, int count)
 
 void Mixer::render(float* frames, int count)
 {
-    // Headless renders wait for the sound font, so the same script always gives the same sound.
-    if (m_timed && Synth::the().state() == Synth::State::Loading)
+    // Clocked renders wait for the sound font, so the same script always gives the same sound.
+    if (m_timing == backend::AudioTiming::Clocked && Synth::the().state() == Synth::State::Loading)
         Synth::the().wait_until_loaded();
     int done = 0;
     while (done < count) {
@@ -276,7 +279,7 @@ void Mixer::reset_for_testing()
 {
     m_open = false;
     m_tried = false;
-    m_timed = false;
+    m_timing = backend::AudioTiming::Clocked;
     m_frame = 0;
     m_queue_head = 0;
     m_queue_size = 0;

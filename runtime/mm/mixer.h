@@ -48,8 +48,11 @@ public:
     // Opens the backend's audio stream on first use; false when nothing will be heard.
     bool ensure_open();
     bool is_open() const { return m_open; }
+    // How the open stream meets the clock, as the backend pulls it.
+    backend::AudioTiming timing() const { return m_timing; }
 
-    // Every change takes effect at the frame that matches the clock (headless) or at once (sdl).
+    // Every change takes effect at the frame that matches the clock (a clocked stream) or at the
+    // device's next pull (a real-time one).
     // With `follow`, a sound still sounding on the voice ends first: the device may not yet have
     // played the tail of a synchronous sound whose time is over.
     void play(Voice, std::shared_ptr<const Sound>, bool follow = false);
@@ -111,7 +114,7 @@ private:
 
     bool m_open { false };
     bool m_tried { false };
-    bool m_timed { false };
+    backend::AudioTiming m_timing { backend::AudioTiming::Clocked };
     uint64_t m_frame { 0 };
 
     static constexpr size_t queue_capacity = 4096;

@@ -2,7 +2,6 @@
 #include "backend/backend.h"
 #include "core/clock.h"
 #include "core/event_log.h"
-#include "core/settings.h"
 #include "kernel/resources.h"
 #include "mm/beep.h"
 #include "mm/mixer.h"
@@ -111,7 +110,7 @@ BOOL play_sound(const char* sound, HMODULE module, DWORD flags)
     if (mixer.ensure_open()) {
         // A device plays a little behind the clock: a sound that follows a finished synchronous
         // one must not cut off its last moment.
-        bool follow = s_sound_was_sync && now >= s_sound_end_ms && core::settings().backend != core::BackendKind::Headless;
+        bool follow = s_sound_was_sync && now >= s_sound_end_ms && mixer.timing() == backend::AudioTiming::RealTime;
         mixer.play(Voice::Wave, decode_wave(*found->wave), follow);
     }
     s_sound_end_ms = now + length;

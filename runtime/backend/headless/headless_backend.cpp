@@ -9,8 +9,9 @@
 
 namespace backend::headless {
 
-HeadlessBackend::HeadlessBackend(Script script, std::string audio_out)
-    : m_timeline(std::move(script))
+HeadlessBackend::HeadlessBackend(script::Script steps, std::string audio_out, uint32_t tick0)
+    : m_timeline(std::move(steps))
+    , m_tick0(tick0)
     , m_audio_out(std::move(audio_out))
 {
 }
@@ -18,15 +19,15 @@ HeadlessBackend::HeadlessBackend(Script script, std::string audio_out)
 std::unique_ptr<HeadlessBackend> HeadlessBackend::from_settings()
 {
     const core::Settings& s = core::settings();
-    Script script = s.script_path.empty() ? Script {} : load_script(s.script_path);
-    return std::make_unique<HeadlessBackend>(std::move(script), s.audio_out);
+    script::Script steps = s.script_path.empty() ? script::Script {} : script::load_script(s.script_path);
+    return std::make_unique<HeadlessBackend>(std::move(steps), s.audio_out, s.tick0);
 }
 
 void HeadlessBackend::start(Host& host) { m_host = &host; }
 
 void HeadlessBackend::wait(std::optional<uint32_t> deadline)
 {
-    Timeline::WaitResult result = m_timeline.on_wait(now(), deadline);
+    script::Timeline::WaitResult result = m_timeline.on_wait(now(), deadline);
     advance_to(result.clock);
     if (result.step)
         apply(*result.step);
@@ -36,16 +37,16 @@ void HeadlessBackend::block(uint32_t ms)
 {
     uint64_t until64 = uint64_t(now()) + ms;
     uint32_t until = uint32_t(std::min<uint64_t>(until64, std::numeric_limits<uint32_t>::max()));
-    while (const Step* step = m_timeline.next_during_block(until)) {
+    while (const script::Step* step = m_timeline.next_during_block(until)) {
         advance_to(step->time);
         apply(*step);
     }
     advance_to(until);
 }
 
-void HeadlessBackend::apply(const Step& step)
+void HeadlessBackend::apply(const script::Step& step)
 {
-    if (step.kind == StepKind::End) {
+    if (step.kind == script::StepKind::End) {
         core::log_event("end");
         end_run(0);
     }

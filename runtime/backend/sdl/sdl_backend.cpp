@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
-namespace backend {
+namespace backend::sdl {
 
 namespace {
 
@@ -20,21 +21,6 @@ void set_hints()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
 }
 
-}
-
-bool display_reachable()
-{
-    set_hints();
-    // The subsystem stays initialised: the sdl backend that follows uses it.
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
-}
-
-namespace backend::sdl {
-
-namespace {
-
 int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 void audio_callback(void* userdata, Uint8* stream, int length)
@@ -43,6 +29,17 @@ void audio_callback(void* userdata, Uint8* stream, int length)
     source->render(reinterpret_cast<float*>(stream), length / int(2 * sizeof(float)));
 }
 
+}
+
+bool display_reachable()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland))
+        return false;
+    set_hints();
+    // The subsystem stays initialised: the sdl backend that follows uses it.
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::create()
@@ -85,7 +82,7 @@ SdlBackend::SdlBackend(core::Point desktop_origin, int scale)
     m_wake_event = SDL_RegisterEvents(1);
     const core::Settings& s = core::settings();
     if (!s.script_path.empty())
-        m_timeline = std::make_unique<headless::Timeline>(headless::load_script(s.script_path));
+        m_timeline = std::make_unique<script::Timeline>(script::load_script(s.script_path));
 }
 
 SdlBackend::~SdlBackend()
@@ -114,17 +111,25 @@ uint32_t SdlBackend::now() const
     return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
+uint32_t SdlBackend::tick_count() const
+{
+    // A real tick counts from the machine's start, as it does on Windows, and wraps after 49.7 days.
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return uint32_t(uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1000000);
+}
+
 bool SdlBackend::apply_script_steps(bool input_only)
 {
     if (!m_timeline)
         return false;
     bool applied = false;
-    while (const headless::Step* step = m_timeline->peek()) {
-        if (step->time > now() || (input_only && !headless::is_input(step->kind)))
+    while (const script::Step* step = m_timeline->peek()) {
+        if (step->time > now() || (input_only && !script::is_input(step->kind)))
             break;
-        headless::Step copy = *step;
+        script::Step copy = *step;
         m_timeline->pop();
-        if (copy.kind == headless::StepKind::End) {
+        if (copy.kind == script::StepKind::End) {
             core::log_event("end");
             end_run(0);
         }
@@ -143,7 +148,7 @@ void SdlBackend::wait(std::optional<uint32_t> deadline)
     if (apply_script_steps(false))
         return;
     if (m_timeline) {
-        if (const headless::Step* step = m_timeline->peek())
+        if (const script::Step* step = m_timeline->peek())
             deadline = deadline ? std::min(*deadline, step->time) : step->time;
     }
     pump(deadline);
@@ -167,8 +172,8 @@ void SdlBackend::block(uint32_t ms)
             return;
         std::optional<uint32_t> wake_at = until;
         if (m_timeline) {
-            const headless::Step* step = m_timeline->peek();
-            if (step && headless::is_input(step->kind) && step->time < until)
+            const script::Step* step = m_timeline->peek();
+            if (step && script::is_input(step->kind) && step->time < until)
                 wake_at = std::max(step->time, now());
         }
         pump(wake_at);

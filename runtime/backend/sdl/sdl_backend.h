@@ -2,13 +2,17 @@
 #pragma once
 
 #include "backend/backend.h"
-#include "backend/headless/step_player.h"
-#include "backend/headless/timeline.h"
+#include "backend/script/step_player.h"
+#include "backend/script/timeline.h"
 #include <SDL.h>
 #include <chrono>
 #include <memory>
 
 namespace backend::sdl {
+
+// Whether a real display can be opened (a display is named and SDL video initialises); decides
+// the backend when the settings do not.
+bool display_reachable();
 
 class SdlBackend final : public Backend {
 public:
@@ -18,6 +22,7 @@ public:
 
     void start(Host& host) override;
     uint32_t now() const override;
+    uint32_t tick_count() const override;
     void wait(std::optional<uint32_t> deadline) override;
     void poll() override;
     void block(uint32_t ms) override;
@@ -26,6 +31,7 @@ public:
     void set_cursor(const CursorImage* cursor) override;
     void set_icon(const CursorImage* icon) override;
     bool open_audio(AudioSource* source, int sample_rate) override;
+    AudioTiming audio_timing() const override { return AudioTiming::RealTime; }
     void lock_audio() override;
     void unlock_audio() override;
     void wake() override;
@@ -69,8 +75,8 @@ private:
     AudioSource* m_audio_source { nullptr };
 
     // BRIMBLE_SCRIPT under sdl: its steps are played in real time, for checks on a real display.
-    std::unique_ptr<headless::Timeline> m_timeline;
-    headless::StepPlayer m_player;
+    std::unique_ptr<script::Timeline> m_timeline;
+    script::StepPlayer m_player;
     uint32_t m_wake_event { 0 };
 };
 

@@ -35,6 +35,8 @@ public:
         source = s;
         return true;
     }
+    // Pulled as a device pulls, so changes take effect at the next pull.
+    backend::AudioTiming audio_timing() const override { return backend::AudioTiming::RealTime; }
     void lock_audio() override { }
     void unlock_audio() override { }
     [[noreturn]] void end_run(int) override { std::abort(); }
@@ -79,7 +81,6 @@ void set_up()
     auto backend = std::make_unique<PullBackend>();
     s_backend = backend.get();
     backend::set_current(std::move(backend));
-    core::mutable_settings().backend = core::BackendKind::Sdl;
     auto bytes = busy_song();
     std::ofstream(song_path(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     auto start = std::chrono::steady_clock::now();

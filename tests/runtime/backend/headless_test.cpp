@@ -11,6 +11,7 @@
 
 using namespace backend;
 using namespace backend::headless;
+using namespace backend::script;
 using Kind = Event::Kind;
 
 namespace {
@@ -123,6 +124,15 @@ TEST_F(Headless, WaitingMovesTheClockToTheNextStepOrTheDeadline)
     EXPECT_EQ(b.now(), 500u);
     EXPECT_EQ(run_until_end(b), 0);
     EXPECT_EQ(b.now(), 600u);
+}
+
+TEST_F(Headless, TheTickCountStartsAtTick0AndWrapsAsA32BitCount)
+{
+    auto b = std::make_unique<HeadlessBackend>(parse_script("wait 1000\nkey a\n", "t.txt"), "", 4294967000u);
+    EXPECT_EQ(b->tick_count(), 4294967000u);
+    b->wait(500u);
+    EXPECT_EQ(b->now(), 500u);
+    EXPECT_EQ(b->tick_count(), 204u);
 }
 
 TEST_F(Headless, InputDuringABlockQueuesAtItsMomentsUpToAShot)

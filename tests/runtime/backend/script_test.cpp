@@ -1,11 +1,11 @@
 // The script parser: every step, the times that waits give, and the lines it skips.
 #include "backend/backend.h"
-#include "backend/headless/script.h"
+#include "backend/script/script.h"
 #include <gtest/gtest.h>
 #include <winuser.h>
 
 using namespace backend;
-using namespace backend::headless;
+using namespace backend::script;
 
 namespace {
 

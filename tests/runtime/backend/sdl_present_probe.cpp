@@ -1,6 +1,6 @@
 // Opens the sdl backend on a fake host whose screen holds a known pattern, shows its main window,
 // says "ready" once the frame is presented, and idles until the test has looked at the display.
-#include "backend/backend.h"
+#include "backend/sdl/sdl_backend.h"
 #include "core/settings.h"
 #include <cstdio>
 
@@ -41,8 +41,12 @@ int main(int argc, char** argv)
     core::init_settings(argv[0]);
     if (core::settings().backend != core::BackendKind::Sdl)
         return 2;
+    auto sdl = sdl::SdlBackend::create();
+    if (!sdl)
+        return 3;
     PatternHost host;
-    Backend& b = current();
+    Backend& b = *sdl;
+    set_current(std::move(sdl));
     b.start(host);
     b.screen_changed(host.screen().bounds());
     b.wait(b.now() + 50);

@@ -1,5 +1,4 @@
 // The sdl window under Xvfb shows exactly the main window's pixels of the screen surface.
-#include "backend/headless/shots.h"
 #include "png_image.h"
 #include <cstdlib>
 #include <filesystem>

@@ -2,7 +2,6 @@
 #include "backend/backend.h"
 #include "core/clock.h"
 #include "core/event_log.h"
-#include "core/settings.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -30,6 +29,7 @@ public:
     void set_cursor(const backend::CursorImage*) override { }
     void set_icon(const backend::CursorImage*) override { }
     bool open_audio(backend::AudioSource*, int) override { return false; }
+    backend::AudioTiming audio_timing() const override { return backend::AudioTiming::Clocked; }
     void lock_audio() override { }
     void unlock_audio() override { }
     [[noreturn]] void end_run(int) override { std::abort(); }
@@ -122,12 +122,13 @@ TEST_F(EventLog, AnUnwritableLogIsReportedAndTheRunGoesOn)
     log_event("beep", "0");
 }
 
-TEST_F(EventLog, TheTickCountStartsAtTick0Headless)
+TEST_F(EventLog, TheClockIsTheInstalledBackends)
 {
-    mutable_settings().backend = BackendKind::Headless;
-    mutable_settings().tick0 = 4294967000u;
     m_now = 500;
     EXPECT_EQ(elapsed_ms(), 500u);
-    EXPECT_EQ(tick_count(), 204u); // it wraps as a 32-bit count does
-    mutable_settings().tick0 = 0;
+    EXPECT_EQ(tick_count(), 500u);
+    // Without a backend the time stands at 0 instead of reaching a backend that is gone.
+    backend::set_current(nullptr);
+    EXPECT_EQ(elapsed_ms(), 0u);
+    EXPECT_EQ(tick_count(), 0u);
 }

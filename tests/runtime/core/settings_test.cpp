@@ -124,11 +124,31 @@ TEST_F(SettingsTest, MalformedValuesAreNamedAndGetTheDefault)
 
 TEST_F(SettingsTest, ExecFollowsTheBackendUnlessGiven)
 {
-    setenv("BRIMBLE_BACKEND", "sdl", 1);
-    init();
-    EXPECT_EQ(settings().backend, BackendKind::Sdl);
-    EXPECT_EQ(settings().exec, ExecMode::Run);
-    setenv("BRIMBLE_EXEC", "log", 1);
-    init();
-    EXPECT_EQ(settings().exec, ExecMode::Log);
+    // The backend is given, or settled when it is chosen (sdl where a display is reachable).
+    struct Case {
+        const char* backend; // BRIMBLE_BACKEND, or nullptr
+        const char* exec;    // BRIMBLE_EXEC, or nullptr
+        BackendKind settled; // what the choice of the backend settles without BRIMBLE_BACKEND
+        ExecMode expected;
+    } cases[] = {
+        { "sdl", nullptr, BackendKind::Sdl, ExecMode::Run },
+        { "headless", nullptr, BackendKind::Headless, ExecMode::Log },
+        { "sdl", "log", BackendKind::Sdl, ExecMode::Log },
+        { nullptr, nullptr, BackendKind::Sdl, ExecMode::Run },
+        { nullptr, nullptr, BackendKind::Headless, ExecMode::Log },
+        { nullptr, "run", BackendKind::Headless, ExecMode::Run },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.backend)
+            setenv("BRIMBLE_BACKEND", c.backend, 1);
+        if (c.exec)
+            setenv("BRIMBLE_EXEC", c.exec, 1);
+        init();
+        EXPECT_EQ(settings().backend_given, c.backend != nullptr);
+        if (!c.backend)
+            settle_backend(c.settled);
+        EXPECT_EQ(settings().backend, c.settled) << (c.backend ? c.backend : "-") << " " << (c.exec ? c.exec : "-");
+        EXPECT_EQ(settings().exec, c.expected) << (c.backend ? c.backend : "-") << " " << (c.exec ? c.exec : "-");
+    }
 }

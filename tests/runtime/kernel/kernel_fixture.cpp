@@ -35,7 +35,6 @@ void KernelTest::SetUp()
     s.suite_dir = m_suite;
     s.program_name = "kernel_tests";
     s.exec = core::ExecMode::Log;
-    s.backend = core::BackendKind::Headless;
     s.tick0 = 0;
     backend::set_current(std::make_unique<ClockBackend>());
 }

@@ -24,6 +24,9 @@ namespace mmtest {
 class FakeBackend final : public backend::Backend {
 public:
     bool audio_device { true };
+    // Clocked: the capture follows the clock, as a headless run's file does. RealTime: it is
+    // pulled only by pull(), as a device pulls, whatever the clock says.
+    backend::AudioTiming timing { backend::AudioTiming::Clocked };
     backend::AudioSource* source { nullptr };
     std::vector<float> captured; // interleaved stereo, from frame 0 of the clock
     uint32_t time { 0 };
@@ -47,14 +50,18 @@ public:
         if (!audio_device)
             return false;
         source = s;
-        captured.assign(size_t(mm::frames_for_ms(time)) * 2, 0.0f);
+        // A clocked capture starts at frame 0 of the clock, a device at its first pull.
+        uint64_t before = timing == backend::AudioTiming::Clocked ? mm::frames_for_ms(time) : 0;
+        captured.assign(size_t(before) * 2, 0.0f);
         return true;
     }
+    backend::AudioTiming audio_timing() const override { return timing; }
     void lock_audio() override { }
     void unlock_audio() override { }
     [[noreturn]] void end_run(int) override { std::abort(); }
 
-    // Lets `ms` pass: renders the sound of that time and runs what the scheduler has due.
+    // Lets `ms` pass: renders the sound of that time (when the capture follows the clock) and
+    // runs what the scheduler has due.
     void advance(uint32_t ms)
     {
         uint32_t target = time + ms;
@@ -70,7 +77,7 @@ public:
 
     void render_to(uint32_t t)
     {
-        if (!source)
+        if (!source || timing == backend::AudioTiming::RealTime)
             return;
         uint64_t target = mm::frames_for_ms(t);
         while (captured.size() / 2 < target) {
@@ -79,6 +86,16 @@ public:
             captured.resize(at + size_t(count) * 2);
             source->render(captured.data() + at, count);
         }
+    }
+
+    // A device's pull of `frames` frames, appended to the capture.
+    void pull(uint64_t frames)
+    {
+        if (!source)
+            return;
+        size_t at = captured.size();
+        captured.resize(at + size_t(frames) * 2);
+        source->render(captured.data() + at, int(frames));
     }
 
     // The loudest sample between two moments.
@@ -117,14 +134,14 @@ protected:
 
     void SetUp() override { set_up(true); }
 
-    void set_up(bool audio_device)
+    void set_up(bool audio_device, backend::AudioTiming timing = backend::AudioTiming::Clocked)
     {
         auto backend = std::make_unique<FakeBackend>();
         backend->audio_device = audio_device;
+        backend->timing = timing;
         fake = backend.get();
         backend::set_current(std::move(backend));
         core::Settings& s = core::mutable_settings();
-        s.backend = core::BackendKind::Headless;
         dir = std::filesystem::temp_directory_path() / ("brimble-mm-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         s.suite_dir = dir.string();

@@ -94,7 +94,6 @@ void UserTest::SetUp()
     fake = backend.get();
     backend::set_current(std::move(backend));
     core::Settings& s = core::mutable_settings();
-    s.backend = core::BackendKind::Headless;
     s.screen_width = 640;
     s.screen_height = 480;
     log_path = (std::filesystem::temp_directory_path() / ("brimble-user-" + std::to_string(::getpid()) + ".log")).string();

@@ -27,6 +27,7 @@ public:
     void set_cursor(const backend::CursorImage* c) override { cursors.push_back(c); }
     void set_icon(const backend::CursorImage*) override { }
     bool open_audio(backend::AudioSource*, int) override { return false; }
+    backend::AudioTiming audio_timing() const override { return backend::AudioTiming::Clocked; }
     void lock_audio() override { }
     void unlock_audio() override { }
     [[noreturn]] void end_run(int) override { std::abort(); }

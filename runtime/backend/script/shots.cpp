@@ -1,10 +1,10 @@
 // PNG screenshots with libpng's simplified interface.
-#include "backend/headless/shots.h"
+#include "backend/script/shots.h"
 #include <cstdio>
 #include <png.h>
 #include <vector>
 
-namespace backend::headless {
+namespace backend::script {
 
 bool write_png(const std::string& path, const core::Surface& screen, const core::Rect& area)
 {

@@ -1,9 +1,9 @@
 // Script steps turned into input events for the host, and the pictures of shot steps.
-#include "backend/headless/step_player.h"
-#include "backend/headless/shots.h"
+#include "backend/script/step_player.h"
+#include "backend/script/shots.h"
 #include <cstdio>
 
-namespace backend::headless {
+namespace backend::script {
 
 namespace {
 

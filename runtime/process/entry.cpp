@@ -1,7 +1,8 @@
-// The process entry of every program: settings, event log and backend, then the program's WinMain.
+// The process entry of every program: settings, backend and event log, then the program's WinMain.
 #include "backend/backend.h"
 #include "core/event_log.h"
 #include "core/settings.h"
+#include "process/backend_choice.h"
 #include "kernel/resources.h"
 #include "user/host.h"
 #include <string>
@@ -10,7 +11,8 @@
 int main(int argc, char** argv)
 {
     core::init_settings(argc > 0 ? argv[0] : nullptr);
-    // Creating the backend settles the screen size: under sdl it comes from the desktop.
+    // Choosing the backend settles the screen size: under sdl it comes from the desktop.
+    backend::set_current(process::backend_from_settings());
     backend::Backend& machine = backend::current();
     const core::Settings& s = core::settings();
     core::open_event_log(s.log_path);

@@ -1,5 +1,5 @@
 // The script parser and the key names of the script.
-#include "backend/headless/script.h"
+#include "backend/script/script.h"
 #include "backend/backend.h"
 #include <array>
 #include <cctype>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <winuser.h>
 
-namespace backend::headless {
+namespace backend::script {
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The order in which script steps meet the program.
-#include "backend/headless/timeline.h"
+#include "backend/script/timeline.h"
 #include <algorithm>
 
-namespace backend::headless {
+namespace backend::script {
 
 Timeline::Timeline(Script script)
     : m_steps(std::move(script.steps))

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "backend/backend.h"
-#include "backend/headless/script.h"
+#include "backend/script/script.h"
 #include <optional>
 
-namespace backend::headless {
+namespace backend::script {
 
 class StepPlayer {
 public:

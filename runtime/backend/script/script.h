@@ -1,4 +1,4 @@
-// The script of a headless run: its steps, parsed from text, each stamped with its script time.
+// The script of a run: its steps, parsed from text, each stamped with its script time.
 #pragma once
 
 #include "core/geometry.h"
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace backend::headless {
+namespace backend::script {
 
 enum class StepKind {
     Move,

@@ -1,10 +1,10 @@
 // The order in which script steps meet the program: one step per idle moment, input queued while busy.
 #pragma once
 
-#include "backend/headless/script.h"
+#include "backend/script/script.h"
 #include <optional>
 
-namespace backend::headless {
+namespace backend::script {
 
 class Timeline {
 public:
