@@ -170,6 +170,9 @@ BOOL WINAPI BitBlt(HDC hdst, int x, int y, int width, int height, HDC hsrc, int 
     return blit(*dst, dst->to_surface(core::Rect::from_size(x, y, width, height)), &source, src->to_surface(x_src, y_src), rop);
 }
 
+// Drawing is done at the call, so there is never a batch waiting to be flushed.
+BOOL WINAPI GdiFlush(void) { return TRUE; }
+
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
 {
     auto* dc = dc_of(hdc);

@@ -107,6 +107,8 @@ WINBASEAPI BOOL WINAPI FreeResource(HGLOBAL data);
 // Processes and time.
 WINBASEAPI UINT WINAPI WinExec(LPCSTR command_line, UINT show);
 WINBASEAPI DWORD WINAPI GetTickCount(void);
+WINBASEAPI BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER* count);
+WINBASEAPI BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 WINBASEAPI void WINAPI Sleep(DWORD milliseconds);
 WINBASEAPI DWORD WINAPI GetLastError(void);
 WINBASEAPI void WINAPI SetLastError(DWORD error);
@@ -158,8 +160,8 @@ WINBASEAPI int WINAPI lstrcmpA(LPCSTR a, LPCSTR b);
 WINBASEAPI int WINAPI lstrcmpiA(LPCSTR a, LPCSTR b);
 WINBASEAPI int WINAPI MulDiv(int number, int numerator, int denominator);
 
-// The program entry, defined by each program.
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
+// The program entry, defined by each program (in C or C++).
+BRIMBLE_EXTERN_C int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
 
 #define GetModuleHandle GetModuleHandleA
 #define GetModuleFileName GetModuleFileNameA

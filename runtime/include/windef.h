@@ -39,6 +39,8 @@ typedef unsigned int UINT;
 typedef int INT;
 typedef int32_t LONG;
 typedef uint32_t ULONG;
+typedef int64_t LONGLONG;
+typedef uint64_t ULONGLONG;
 typedef short SHORT;
 typedef unsigned short USHORT;
 typedef char CHAR;
@@ -124,6 +126,19 @@ typedef struct tagRECT {
     LONG bottom;
 } RECT, *PRECT, *LPRECT;
 typedef const RECT* LPCRECT;
+
+// A 64-bit count, also reachable as its two 32-bit halves.
+typedef union _LARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    };
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    } u;
+    LONGLONG QuadPart;
+} LARGE_INTEGER, *PLARGE_INTEGER;
 
 typedef struct tagPOINTS {
     SHORT x;

@@ -362,6 +362,7 @@ WINGDIAPI int WINAPI StretchDIBits(HDC hdc, int x_dst, int y_dst, int width_dst,
 WINGDIAPI int WINAPI SetDIBitsToDevice(HDC hdc, int x_dst, int y_dst, DWORD width, DWORD height, int x_src,
                                        int y_src, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
                                        UINT usage);
+WINGDIAPI BOOL WINAPI GdiFlush(void);
 WINGDIAPI BOOL WINAPI BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int x_src, int y_src, DWORD rop);
 WINGDIAPI BOOL WINAPI StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int x_src, int y_src,
                                  int width_src, int height_src, DWORD rop);

@@ -1,6 +1,7 @@
-// Time and the process: GetTickCount, Sleep, the last error, ExitProcess, the command line.
+// Time and the process: GetTickCount, the performance counter, Sleep, the last error, ExitProcess, the command line.
 #include "backend/backend.h"
 #include "core/clock.h"
+#include <chrono>
 #include <windows.h>
 
 namespace {
@@ -12,6 +13,25 @@ thread_local DWORD s_last_error = 0;
 extern "C" {
 
 DWORD WINAPI GetTickCount(void) { return core::tick_count(); }
+
+// The performance counter measures real time in both backends (nanoseconds of the monotonic
+// clock): it is what a program times its own work with, not a source of the program's behaviour.
+BOOL WINAPI QueryPerformanceCounter(LARGE_INTEGER* count)
+{
+    if (!count)
+        return FALSE;
+    auto since_boot = std::chrono::steady_clock::now().time_since_epoch();
+    count->QuadPart = std::chrono::duration_cast<std::chrono::nanoseconds>(since_boot).count();
+    return TRUE;
+}
+
+BOOL WINAPI QueryPerformanceFrequency(LARGE_INTEGER* frequency)
+{
+    if (!frequency)
+        return FALSE;
+    frequency->QuadPart = 1000000000;
+    return TRUE;
+}
 
 void WINAPI Sleep(DWORD milliseconds)
 {
