@@ -28,6 +28,11 @@ core::Rect normalized(int x, int y, int width, int height);
 bool stretch(DeviceContext& dst, int x, int y, int width, int height, const BlitSource& src, int src_x, int src_y,
              int src_width, int src_height, uint32_t rop);
 
+// The same stretch always by the plain way (scaled into a picture of its own, then blitted),
+// which `stretch` leaves for a direct pass where that gives the same pixels.
+bool stretch_general(DeviceContext& dst, int x, int y, int width, int height, const BlitSource& src, int src_x,
+                     int src_y, int src_width, int src_height, uint32_t rop);
+
 BlitSource source_of(DeviceContext& dc);
 
 // Fills one row of the DC's brush pattern for surface row `y` from column `x`.

@@ -1,4 +1,4 @@
-// Stretching blits: scaling by the stretch mode, mirroring, and StretchBlt.
+// Stretching blits: scaling by the stretch mode, mirroring, a direct pass for the common case, and StretchBlt.
 #include "gdi/blit.h"
 #include "gdi/raster_ops.h"
 #include <algorithm>
@@ -49,72 +49,43 @@ struct Span {
     int count;
 };
 
-std::vector<Span> spans(int from, int to)
+// A stretch after its negative sizes have been turned into mirroring.
+struct Geometry {
+    core::Rect dst; // surface coordinates
+    int width, height;
+    int src_x, src_y, src_width, src_height;
+    bool mirror_x, mirror_y;
+};
+
+// The source span of each of `count` destination pixels from `offset` on, when `from` pixels
+// from `origin` are scaled to `to`: clamped to the source's `limit`, mirrored as asked.
+void visible_spans(int from, int to, int offset, int count, int origin, int limit, bool mirror, std::vector<Span>& out)
 {
-    std::vector<Span> out(static_cast<size_t>(to));
-    for (int i = 0; i < to; ++i) {
-        int a = int(int64_t(i) * from / to);
-        int b = int(int64_t(i + 1) * from / to);
-        out[size_t(i)] = { a, std::max(1, b - a) };
+    out.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        int at = mirror ? to - 1 - (offset + i) : offset + i;
+        int a = int(int64_t(at) * from / to);
+        int b = int(int64_t(at + 1) * from / to);
+        int first = std::clamp(origin + a, 0, limit - 1);
+        int last = std::clamp(origin + a + std::max(1, b - a), first + 1, limit);
+        out[size_t(i)] = { first, last - first };
     }
-    return out;
 }
 
-}
-
-bool stretch(DeviceContext& dst, int x, int y, int width, int height, const BlitSource& src, int src_x, int src_y,
-             int src_width, int src_height, uint32_t rop)
+// The plain way, good for every stretch: the visible part is scaled into a picture of its own,
+// columns first and then rows, and that picture is blitted.
+bool scale_then_blit(DeviceContext& dst, const Geometry& g, const core::Rect& visible, const BlitSource& src, uint32_t rop)
 {
-    uint8_t index = rop_index(rop);
-    if (!rop_uses_source(index) || !src.surface)
-        return blit(dst, dst.to_surface(normalized(x, y, width, height)), nullptr, {}, rop);
-    if (width == 0 || height == 0 || src_width == 0 || src_height == 0)
-        return true;
-    bool mirror_x = (width < 0) != (src_width < 0);
-    bool mirror_y = (height < 0) != (src_height < 0);
-    core::Rect dst_area = normalized(x, y, width, height);
-    core::Rect src_area = normalized(src_x, src_y, src_width, src_height);
-    width = dst_area.width();
-    height = dst_area.height();
-    src_x = src_area.left;
-    src_y = src_area.top;
-    src_width = src_area.width();
-    src_height = src_area.height();
-    core::Rect dst_rect = dst.to_surface(dst_area);
-    if (!mirror_x && !mirror_y && width == src_width && height == src_height)
-        return blit(dst, dst_rect, &src, { src_x, src_y }, rop);
-
-    // Only the part that can land inside the clip is scaled.
-    core::Rect visible = dst_rect.intersected(dst.clip().bounds());
-    if (visible.is_empty())
-        return true;
-    if (!bitmap_size_acceptable(visible.width(), visible.height()) || !bitmap_size_acceptable(src_width, 1))
-        return false;
-
     const core::Surface& source = *src.surface;
-    if (source.width() <= 0 || source.height() <= 0)
-        return true;
     Combiner combiner { dst.state().stretch_mode };
-    int vx0 = visible.left - dst_rect.left, vw = visible.width();
-    int vy0 = visible.top - dst_rect.top, vh = visible.height();
+    int vx0 = visible.left - g.dst.left, vw = visible.width();
+    int vy0 = visible.top - g.dst.top, vh = visible.height();
+    std::vector<Span> columns, rows;
+    visible_spans(g.src_width, g.width, vx0, vw, g.src_x, source.width(), g.mirror_x, columns);
+    visible_spans(g.src_height, g.height, vy0, vh, g.src_y, source.height(), g.mirror_y, rows);
 
-    // The source spans of the visible columns and rows, clamped to the source, mirrored as asked.
-    auto visible_spans = [](int from, int to, int offset, int count, int origin, int limit, bool mirror) {
-        auto all = spans(from, to);
-        std::vector<Span> out(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const Span& s = all[size_t(mirror ? to - 1 - (offset + i) : offset + i)];
-            int first = std::clamp(origin + s.first, 0, limit - 1);
-            int last = std::clamp(origin + s.first + s.count, first + 1, limit);
-            out[size_t(i)] = { first, last - first };
-        }
-        return out;
-    };
-    auto columns = visible_spans(src_width, width, vx0, vw, src_x, source.width(), mirror_x);
-    auto rows = visible_spans(src_height, height, vy0, vh, src_y, source.height(), mirror_y);
-
-    // Columns first: each source row that a visible destination row needs is narrowed to the
-    // visible columns; then the rows that fall on one destination row are combined.
+    // Each source row that a visible destination row needs is narrowed to the visible columns;
+    // then the rows that fall on one destination row are combined.
     core::Surface scaled(vw, vh);
     std::vector<uint32_t> narrow;
     for (int dy = 0; dy < vh; ++dy) {
@@ -139,6 +110,149 @@ bool stretch(DeviceContext& dst, int x, int y, int width, int height, const Blit
     BlitSource scaled_source = src;
     scaled_source.surface = &scaled;
     return blit(dst, visible, &scaled_source, { 0, 0 }, rop);
+}
+
+// Whether the direct pass gives the same pixels as the plain way: no mirroring, no colour
+// conversion, a source that is not the destination, and a stretch mode that keeps a pixel or
+// folds the pixels it drops in with AND or OR (halftone averages in two steps of its own).
+bool direct_applies(DeviceContext& dst, const Geometry& g, const BlitSource& src)
+{
+    int mode = dst.state().stretch_mode;
+    return !g.mirror_x && !g.mirror_y && src.monochrome == dst.is_monochrome() && src.surface != dst.surface()
+        && (mode == BLACKONWHITE || mode == WHITEONBLACK || mode == COLORONCOLOR);
+}
+
+// Folds `count` pixels into `into` by the stretch mode (AND or OR; COLORONCOLOR never folds).
+inline void fold(int mode, uint32_t* into, const uint32_t* row, int count)
+{
+    if (mode == WHITEONBLACK) {
+        for (int i = 0; i < count; ++i)
+            into[i] |= row[i];
+    } else {
+        for (int i = 0; i < count; ++i)
+            into[i] &= row[i];
+    }
+}
+
+// One pass from the source into the destination, row by row, with buffers kept from call to call.
+bool stretch_direct(DeviceContext& dst, const Geometry& g, const core::Rect& visible, const BlitSource& src, uint32_t rop)
+{
+    uint8_t index = rop_index(rop);
+    core::Surface* surface = dst.surface();
+    if (!surface)
+        return false;
+    bool uses_pattern = rop_uses_pattern(index);
+    if (uses_pattern && (!dst.brush() || dst.brush()->is_null()))
+        return true;
+    const core::Surface& source = *src.surface;
+    int mode = dst.state().stretch_mode;
+
+    thread_local std::vector<Span> columns;
+    thread_local std::vector<uint32_t> line, narrowed, pattern;
+    visible_spans(g.src_width, g.width, visible.left - g.dst.left, visible.width(), g.src_x, source.width(), false, columns);
+    // Columns that each take one source pixel, side by side, are read straight from the source row.
+    bool straight = columns.front().count == 1 && columns.back().count == 1
+        && columns.back().first - columns.front().first == visible.width() - 1;
+
+    core::Rect dirty;
+    for (const core::Rect& clip : dst.clip().rects()) {
+        core::Rect r = clip.intersected(visible);
+        if (r.is_empty())
+            continue;
+        int n = r.width();
+        int c0 = r.left - visible.left;
+        const Span* cols = columns.data() + c0;
+        line.resize(size_t(n));
+        narrowed.resize(size_t(n));
+        if (uses_pattern)
+            pattern.resize(size_t(n));
+        for (int y = r.top; y < r.bottom; ++y) {
+            int dy = y - g.dst.top;
+            int a = int(int64_t(dy) * g.src_height / g.height);
+            int b = int(int64_t(dy + 1) * g.src_height / g.height);
+            int first = std::clamp(g.src_y + a, 0, source.height() - 1);
+            int last = std::clamp(g.src_y + a + std::max(1, b - a), first + 1, source.height());
+            if (mode == COLORONCOLOR)
+                last = first + 1;
+            const uint32_t* s;
+            if (straight) {
+                s = source.row(first) + cols[0].first;
+                if (last - first > 1) {
+                    std::copy_n(s, n, line.data());
+                    for (int k = first + 1; k < last; ++k)
+                        fold(mode, line.data(), source.row(k) + cols[0].first, n);
+                    s = line.data();
+                }
+            } else {
+                Combiner combiner { mode };
+                for (int k = first; k < last; ++k) {
+                    const uint32_t* srow = source.row(k);
+                    uint32_t* out = k == first ? line.data() : narrowed.data();
+                    for (int i = 0; i < n; ++i)
+                        out[i] = cols[i].count == 1 ? srow[cols[i].first] : combiner.combine(srow + cols[i].first, cols[i].count, 1);
+                    if (k != first)
+                        fold(mode, line.data(), narrowed.data(), n);
+                }
+                s = line.data();
+            }
+            if (uses_pattern)
+                pattern_row(dst, r.left, y, n, pattern.data());
+            apply_rop_row(index, surface->row(y) + r.left, s, uses_pattern ? pattern.data() : nullptr, n);
+        }
+        dirty = dirty.united(r);
+    }
+    dst.changed(dirty);
+    return true;
+}
+
+bool stretch_with(bool allow_direct, DeviceContext& dst, int x, int y, int width, int height, const BlitSource& src,
+                  int src_x, int src_y, int src_width, int src_height, uint32_t rop)
+{
+    uint8_t index = rop_index(rop);
+    if (!rop_uses_source(index) || !src.surface)
+        return blit(dst, dst.to_surface(normalized(x, y, width, height)), nullptr, {}, rop);
+    if (width == 0 || height == 0 || src_width == 0 || src_height == 0)
+        return true;
+    Geometry g;
+    g.mirror_x = (width < 0) != (src_width < 0);
+    g.mirror_y = (height < 0) != (src_height < 0);
+    core::Rect dst_area = normalized(x, y, width, height);
+    core::Rect src_area = normalized(src_x, src_y, src_width, src_height);
+    g.dst = dst.to_surface(dst_area);
+    g.width = dst_area.width();
+    g.height = dst_area.height();
+    g.src_x = src_area.left;
+    g.src_y = src_area.top;
+    g.src_width = src_area.width();
+    g.src_height = src_area.height();
+    if (!g.mirror_x && !g.mirror_y && g.width == g.src_width && g.height == g.src_height)
+        return blit(dst, g.dst, &src, { g.src_x, g.src_y }, rop);
+
+    // Only the part that can land inside the clip is scaled.
+    core::Rect visible = g.dst.intersected(dst.clip().bounds());
+    if (visible.is_empty())
+        return true;
+    if (!bitmap_size_acceptable(visible.width(), visible.height()) || !bitmap_size_acceptable(g.src_width, 1))
+        return false;
+    if (src.surface->width() <= 0 || src.surface->height() <= 0)
+        return true;
+    if (allow_direct && direct_applies(dst, g, src))
+        return stretch_direct(dst, g, visible, src, rop);
+    return scale_then_blit(dst, g, visible, src, rop);
+}
+
+}
+
+bool stretch(DeviceContext& dst, int x, int y, int width, int height, const BlitSource& src, int src_x, int src_y,
+             int src_width, int src_height, uint32_t rop)
+{
+    return stretch_with(true, dst, x, y, width, height, src, src_x, src_y, src_width, src_height, rop);
+}
+
+bool stretch_general(DeviceContext& dst, int x, int y, int width, int height, const BlitSource& src, int src_x,
+                     int src_y, int src_width, int src_height, uint32_t rop)
+{
+    return stretch_with(false, dst, x, y, width, height, src, src_x, src_y, src_width, src_height, rop);
 }
 
 }
