@@ -70,6 +70,32 @@ void FloodFillPage(benchmark::State& state)
 }
 BENCHMARK(FloodFillPage);
 
+// One 95 x 310 region of the page between two of its black strokes (one every 96 pixels), as
+// the colouring book's brush fills one part of a picture.
+void FloodFillRegion(benchmark::State& state)
+{
+    Canvas page(576, 310);
+    HGDIOBJ old_pen = SelectObject(page.dc, GetStockObject(BLACK_PEN));
+    for (int x = 0; x < 576; x += 96) {
+        MoveToEx(page.dc, x, 0, nullptr);
+        LineTo(page.dc, x, 310);
+    }
+    SelectObject(page.dc, old_pen);
+    HBRUSH brushes[2] = { CreateSolidBrush(RGB(255, 128, 64)), CreateSolidBrush(RGB(255, 255, 255)) };
+    HGDIOBJ old = SelectObject(page.dc, brushes[0]);
+    int turn = 0;
+    for (auto _ : state) {
+        SelectObject(page.dc, brushes[turn]);
+        ExtFloodFill(page.dc, 200, 150, RGB(0, 0, 0), FLOODFILLBORDER);
+        turn ^= 1;
+    }
+    SelectObject(page.dc, old);
+    DeleteObject(brushes[0]);
+    DeleteObject(brushes[1]);
+    state.SetItemsProcessed(state.iterations() * 95 * 310);
+}
+BENCHMARK(FloodFillRegion);
+
 void TextOutDigit(benchmark::State& state)
 {
     Canvas button(60, 40);
