@@ -40,17 +40,22 @@ FT_Library freetype()
     return library;
 }
 
-enum class Family { Sans, Serif, Mono };
+// Gui stands for the system's own interface faces (System, MS Sans Serif and the like).
+enum class Family { Sans, Serif, Mono, Gui };
 
+// The Windows faces each family falls back to; fontconfig's metric aliases give the faces drawn
+// to their metrics (Liberation Serif, Sans and Mono), or its nearest face where those are missing.
 const char* family_name(Family f)
 {
     switch (f) {
     case Family::Serif:
-        return "DejaVu Serif";
+        return "Times New Roman";
     case Family::Mono:
-        return "DejaVu Sans Mono";
-    default:
+        return "Courier New";
+    case Family::Gui:
         return "DejaVu Sans";
+    default:
+        return "Arial";
     }
 }
 
@@ -71,10 +76,10 @@ Family family_for(const LOGFONTA& log)
         Family family;
     };
     static constexpr Known known[] = {
-        { "dejavu sans", Family::Sans }, { "dejavu serif", Family::Serif }, { "dejavu sans mono", Family::Mono },
-        { "arial", Family::Sans }, { "helvetica", Family::Sans }, { "ms sans serif", Family::Sans },
-        { "ms shell dlg", Family::Sans }, { "system", Family::Sans }, { "tahoma", Family::Sans },
-        { "verdana", Family::Sans }, { "times new roman", Family::Serif }, { "times", Family::Serif },
+        { "dejavu sans", Family::Gui },
+        { "arial", Family::Sans }, { "helvetica", Family::Sans }, { "ms sans serif", Family::Gui },
+        { "ms shell dlg", Family::Gui }, { "system", Family::Gui }, { "tahoma", Family::Gui },
+        { "verdana", Family::Gui }, { "times new roman", Family::Serif }, { "times", Family::Serif },
         { "ms serif", Family::Serif }, { "tms rmn", Family::Serif }, { "courier new", Family::Mono },
         { "courier", Family::Mono }, { "fixedsys", Family::Mono }, { "terminal", Family::Mono },
         { "lucida console", Family::Mono },
@@ -200,9 +205,11 @@ std::shared_ptr<RealizedFont> RealizedFont::realize(const LOGFONTA& request)
         double line_gap = 0;
         if (auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA)))
             line_gap = hhea->Line_Gap;
-        double ppem = cell ? cell * upem / (win_ascent + win_descent) : em;
+        // A cell height is met by the whole pixel size nearest it, so the cell can come out a
+        // pixel smaller than asked, as Windows' own mapping does (28 gives 27 in a Times face).
+        double ppem = cell ? double(std::max(1L, std::lround(cell * upem / (win_ascent + win_descent)))) : em;
         int ascent = int(std::lround(win_ascent * ppem / upem));
-        int height = cell ? cell : int(std::lround((win_ascent + win_descent) * ppem / upem));
+        int height = ascent + int(std::lround(win_descent * ppem / upem));
         double natural_width = avg * ppem / upem;
         double ppem_x = ppem;
         int average = int(std::lround(natural_width));
@@ -211,7 +218,13 @@ std::shared_ptr<RealizedFont> RealizedFont::realize(const LOGFONTA& request)
             ppem_x = ppem * request.lfWidth / natural_width;
             average = int(request.lfWidth);
         }
-        FT_Set_Char_Size(face, FT_F26Dot6(std::lround(ppem_x * 64)), FT_F26Dot6(std::lround(ppem * 64)), 72, 72);
+        // Glyphs are hinted at the square size and then widened, so each advance is a whole pixel
+        // count of that size scaled, as Windows measures a font of a given width.
+        FT_Set_Char_Size(face, FT_F26Dot6(std::lround(ppem * 64)), FT_F26Dot6(std::lround(ppem * 64)), 72, 72);
+        if (ppem_x != ppem) {
+            FT_Matrix widen { FT_Fixed(std::lround(ppem_x / ppem * 65536)), 0, 0, 0x10000 };
+            FT_Set_Transform(face, &widen, nullptr);
+        }
         tm.tmHeight = height;
         tm.tmAscent = ascent;
         tm.tmDescent = height - ascent;

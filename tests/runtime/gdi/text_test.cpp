@@ -37,6 +37,8 @@ HFONT font(int height, int width, int weight, DWORD pitch_and_family, const char
     return CreateFontA(height, width, 0, 0, weight, 0, 0, 0, 0, 0, 0, quality, pitch_and_family, face);
 }
 
+// The Windows faces stand in for their families, drawn by the faces made to their metrics;
+// the system's interface faces keep a face of their own.
 TEST(Text, FacesAreMatchedByFamilyAndPitch)
 {
     Canvas c(4, 4);
@@ -46,13 +48,15 @@ TEST(Text, FacesAreMatchedByFamilyAndPitch)
         const char* expected;
     };
     const Case cases[] = {
-        { 0x12, "Button_Font", "DejaVu Serif" },
-        { VARIABLE_PITCH | FF_SWISS, "Nothing", "DejaVu Sans" },
-        { DEFAULT_PITCH | FF_DONTCARE, "", "DejaVu Sans" },
-        { FIXED_PITCH | FF_DONTCARE, "Nothing", "DejaVu Sans Mono" },
-        { DEFAULT_PITCH | FF_MODERN, "", "DejaVu Sans Mono" },
-        { 0, "Times New Roman", "DejaVu Serif" },
-        { 0, "Courier New", "DejaVu Sans Mono" },
+        { 0x12, "Button_Font", "Liberation Serif" },
+        { VARIABLE_PITCH | FF_SWISS, "Nothing", "Liberation Sans" },
+        { DEFAULT_PITCH | FF_DONTCARE, "", "Liberation Sans" },
+        { FIXED_PITCH | FF_DONTCARE, "Nothing", "Liberation Mono" },
+        { DEFAULT_PITCH | FF_MODERN, "", "Liberation Mono" },
+        { 0, "Times New Roman", "Liberation Serif" },
+        { 0, "Courier New", "Liberation Mono" },
+        { 0, "Arial", "Liberation Sans" },
+        { FF_ROMAN, "MS Sans Serif", "DejaVu Sans" },
     };
     for (const Case& k : cases) {
         Selected s(c.dc, font(20, 0, FW_NORMAL, k.pitch_and_family, k.face));
@@ -60,15 +64,16 @@ TEST(Text, FacesAreMatchedByFamilyAndPitch)
     }
 }
 
-// The counting buttons' font: cell height 28, average width 15, roman.
+// The counting buttons' font: cell height 28, average width 15, roman. The cell is met by a whole
+// pixel size, which in the Times face gives a cell of 27.
 TEST(Text, PositiveHeightIsTheCellAndWidthTheAverage)
 {
     Canvas c(4, 4);
     Selected s(c.dc, font(28, 15, FW_NORMAL, 0x12, "Button_Font"));
     TEXTMETRICA tm;
     ASSERT_TRUE(GetTextMetricsA(c.dc, &tm));
-    EXPECT_EQ(tm.tmHeight, 28);
-    EXPECT_EQ(tm.tmAscent + tm.tmDescent, 28);
+    EXPECT_EQ(tm.tmHeight, 27);
+    EXPECT_EQ(tm.tmAscent + tm.tmDescent, 27);
     EXPECT_EQ(tm.tmAveCharWidth, 15);
     int natural = 0, wide = 0;
     GetCharWidthA(c.dc, '5', '5', &wide);
@@ -103,12 +108,12 @@ TEST(Text, SystemFontIsBoldWithASixteenPixelCell)
     EXPECT_EQ(face_of(c.dc), "DejaVu Sans");
 }
 
-// "1" in navy on an opaque olive cell at (5, 4): the cell covers exactly the measured extent
+// "1" in navy on an opaque olive cell at (5, 4), in the alphabet book's font (a cell of 30): the cell covers exactly the measured extent
 // from the given point, and nothing is drawn outside it.
 TEST(Text, TextOutPutsTheCellAtTheGivenPoint)
 {
     Canvas c(40, 40);
-    Selected s(c.dc, font(28, 15, FW_NORMAL, 0x12, "Button_Font"));
+    Selected s(c.dc, font(30, 12, FW_BOLD, 0x12, "Button_Font"));
     SetTextColor(c.dc, RGB(0, 0, 128));
     SetBkColor(c.dc, RGB(128, 128, 0));
     SIZE extent;
@@ -116,17 +121,17 @@ TEST(Text, TextOutPutsTheCellAtTheGivenPoint)
     int width;
     GetCharWidthA(c.dc, '1', '1', &width);
     EXPECT_EQ(extent.cx, width);
-    EXPECT_EQ(extent.cy, 28);
+    EXPECT_EQ(extent.cy, 30);
     ASSERT_TRUE(TextOutA(c.dc, 5, 4, "1", 1));
     EXPECT_EQ(c.at(5, 4), RGB(128, 128, 0));
-    EXPECT_EQ(c.at(5 + width - 1, 4 + 27), RGB(128, 128, 0));
+    EXPECT_EQ(c.at(5 + width - 1, 4 + 29), RGB(128, 128, 0));
     EXPECT_EQ(c.at(4, 4), white);
     EXPECT_EQ(c.at(5, 3), white);
     EXPECT_EQ(c.at(5 + width, 10), white);
-    EXPECT_EQ(c.at(5, 4 + 28), white);
+    EXPECT_EQ(c.at(5, 4 + 30), white);
     // Some of the cell is ink.
     int ink = 0;
-    for (int y = 4; y < 32; ++y)
+    for (int y = 4; y < 34; ++y)
         for (int x = 5; x < 5 + width; ++x)
             ink += c.at(x, y) == RGB(0, 0, 128);
     EXPECT_GT(ink, 10);
