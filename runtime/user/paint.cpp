@@ -113,7 +113,7 @@ void expose(const core::Region& screen_area, HWND except)
     paint_desktop(bare);
 }
 
-void erase_now(HWND hwnd)
+void erase_now(HWND hwnd, bool children)
 {
     Window* w = window_of(hwnd);
     if (!w || !is_really_visible(hwnd))
@@ -136,8 +136,11 @@ void erase_now(HWND hwnd)
         if (!(w = window_of(hwnd)))
             return;
     }
+    // Children are erased in their own BeginPaint, after the parent has painted, unless asked.
+    if (!children)
+        return;
     for (HWND c : std::vector<HWND>(w->children))
-        erase_now(c);
+        erase_now(c, true);
 }
 
 void update_now(HWND hwnd, bool children)
@@ -296,7 +299,7 @@ BOOL WINAPI RedrawWindow(HWND hwnd, const RECT* update, HRGN, UINT flags)
             w->internal_paint = false;
     }
     if (flags & (RDW_ERASENOW | RDW_UPDATENOW))
-        erase_now(hwnd);
+        erase_now(hwnd, children);
     if (flags & RDW_UPDATENOW)
         update_now(hwnd, children);
     return TRUE;

@@ -44,7 +44,7 @@ void reset_focus();
 void invalidate(HWND hwnd, const core::Region& client_area, bool erase, bool children);
 void invalidate_all(HWND hwnd, bool erase, bool frame);
 void expose(const core::Region& screen_area, HWND except);
-void erase_now(HWND hwnd);
+void erase_now(HWND hwnd, bool children = false);
 void update_now(HWND hwnd, bool children);
 HWND window_needing_paint(HWND filter);
 void paint_desktop(const core::Region& area);
