@@ -169,6 +169,12 @@ void init_settings(const char* argv0)
         s.audio_out = *value;
     if (auto value = env("BRIMBLE_SOUNDFONT"))
         s.soundfont = *value;
+    if (auto value = env("BRIMBLE_MIDI")) {
+        if (*value == "none")
+            s.midi_device = false;
+        else
+            complain("BRIMBLE_MIDI", *value, "none");
+    }
 
     s_settings = std::move(s);
     settle_backend(s_settings.backend);

@@ -24,6 +24,7 @@ struct Settings {
     std::string log_path;
     std::string audio_out;
     std::string soundfont;
+    bool midi_device { true }; // false with BRIMBLE_MIDI=none: midiOutOpen finds no device
     uint32_t tick0 { 0 };
     std::string suite_dir; // absolute, without a trailing slash
     ExecMode exec { ExecMode::Log }; // without BRIMBLE_EXEC it follows the backend: run under sdl

@@ -437,6 +437,18 @@
 #define VK_F10 0x79
 #define VK_F11 0x7A
 #define VK_F12 0x7B
+// The punctuation keys, named for their places on a US keyboard.
+#define VK_OEM_1 0xBA      // ; :
+#define VK_OEM_PLUS 0xBB   // = +
+#define VK_OEM_COMMA 0xBC  // , <
+#define VK_OEM_MINUS 0xBD  // - _
+#define VK_OEM_PERIOD 0xBE // . >
+#define VK_OEM_2 0xBF      // / ?
+#define VK_OEM_3 0xC0      // ` ~
+#define VK_OEM_4 0xDB      // [ {
+#define VK_OEM_5 0xDC      // \ |
+#define VK_OEM_6 0xDD      // ] }
+#define VK_OEM_7 0xDE      // ' "
 
 // Mouse key states in wParam.
 #define MK_LBUTTON 0x0001

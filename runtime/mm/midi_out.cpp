@@ -1,6 +1,7 @@
 // The MIDI output: the mapper device, whose short messages play on the mixer's synthesizer.
 #include "core/event_log.h"
 #include "core/handles.h"
+#include "core/settings.h"
 #include "mm/mixer.h"
 #include "mm/notify.h"
 #include <cstdio>
@@ -38,7 +39,7 @@ using namespace mm;
 
 extern "C" {
 
-UINT WINAPI midiOutGetNumDevs(void) { return 1; }
+UINT WINAPI midiOutGetNumDevs(void) { return core::settings().midi_device ? 1 : 0; }
 
 MMRESULT WINAPI midiOutOpen(LPHMIDIOUT midi_out, UINT device, DWORD_PTR callback, DWORD_PTR instance, DWORD flags)
 {
@@ -49,7 +50,8 @@ MMRESULT WINAPI midiOutOpen(LPHMIDIOUT midi_out, UINT device, DWORD_PTR callback
     if (!midi_out)
         return fail(MMSYSERR_INVALPARAM);
     *midi_out = nullptr;
-    if (device != MIDI_MAPPER && device != 0)
+    // Without a device even the mapper has nothing to open.
+    if ((device != MIDI_MAPPER && device != 0) || !core::settings().midi_device)
         return fail(MMSYSERR_BADDEVICEID);
     DWORD kind = flags & CALLBACK_TYPEMASK;
     if (kind != CALLBACK_NULL && kind != CALLBACK_WINDOW)

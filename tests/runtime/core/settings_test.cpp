@@ -9,7 +9,7 @@ namespace {
 
 const char* const all_variables[] = { "BRIMBLE_BACKEND", "BRIMBLE_SCREEN", "BRIMBLE_SCALE", "BRIMBLE_SCRIPT",
     "BRIMBLE_LOG", "BRIMBLE_TICK0", "BRIMBLE_DIR", "BRIMBLE_EXEC", "BRIMBLE_AUDIO_OUT", "BRIMBLE_SOUNDFONT",
-    "BRIMBLE_SHOW", "DISPLAY", "WAYLAND_DISPLAY" };
+    "BRIMBLE_SHOW", "BRIMBLE_MIDI", "DISPLAY", "WAYLAND_DISPLAY" };
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -47,6 +47,7 @@ TEST_F(SettingsTest, DefaultsWithoutADisplay)
     EXPECT_EQ(s.program_name, "daubery");
     EXPECT_TRUE(s.script_path.empty());
     EXPECT_TRUE(s.log_path.empty());
+    EXPECT_TRUE(s.midi_device);
     // The folder of the running program: this test's own.
     EXPECT_FALSE(s.suite_dir.empty());
     EXPECT_EQ(s.suite_dir.front(), '/');
@@ -66,6 +67,7 @@ TEST_F(SettingsTest, ValuesAreRead)
     setenv("BRIMBLE_AUDIO_OUT", "o.wav", 1);
     setenv("BRIMBLE_SOUNDFONT", "/usr/share/sounds/sf2/x.sf2", 1);
     setenv("BRIMBLE_SHOW", "5", 1);
+    setenv("BRIMBLE_MIDI", "none", 1);
     EXPECT_EQ(init("brimble.exe"), "");
     const Settings& s = settings();
     EXPECT_EQ(s.screen_width, 800);
@@ -81,6 +83,7 @@ TEST_F(SettingsTest, ValuesAreRead)
     EXPECT_EQ(s.audio_out, "o.wav");
     EXPECT_EQ(s.soundfont, "/usr/share/sounds/sf2/x.sf2");
     EXPECT_EQ(s.show_command, 5);
+    EXPECT_FALSE(s.midi_device);
     EXPECT_EQ(s.program_name, "brimble");
 }
 
@@ -103,6 +106,7 @@ TEST_F(SettingsTest, MalformedValuesAreNamedAndGetTheDefault)
         { "BRIMBLE_TICK0", "12ab" },
         { "BRIMBLE_EXEC", "maybe" },
         { "BRIMBLE_SHOW", "hidden" },
+        { "BRIMBLE_MIDI", "off" },
     };
     for (auto& c : cases) {
         SetUp();
@@ -119,6 +123,7 @@ TEST_F(SettingsTest, MalformedValuesAreNamedAndGetTheDefault)
         EXPECT_EQ(s.tick0, 0u);
         EXPECT_EQ(s.exec, ExecMode::Log);
         EXPECT_EQ(s.show_command, 1);
+        EXPECT_TRUE(s.midi_device);
     }
 }
 

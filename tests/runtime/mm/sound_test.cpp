@@ -106,6 +106,19 @@ TEST_F(Sound, MidiOutputOpensLogsAndNotifies)
                                     "midi reset", "midi close" }));
 }
 
+TEST_F(Sound, WithoutAMidiDeviceEvenTheMapperFailsToOpen)
+{
+    core::mutable_settings().midi_device = false;
+    HMIDIOUT out = reinterpret_cast<HMIDIOUT>(0x1234);
+    EXPECT_EQ(midiOutGetNumDevs(), 0u);
+    EXPECT_EQ(midiOutOpen(&out, MIDI_MAPPER, DWORD_PTR(window), 0, CALLBACK_WINDOW), MMSYSERR_BADDEVICEID);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(midiOutShortMsg(out, 0x503091), MMSYSERR_INVALHANDLE);
+    core::mutable_settings().midi_device = true;
+    EXPECT_TRUE(s_posted.empty());
+    EXPECT_EQ(log_lines(false), std::vector<std::string> { "midi open -> error 2" });
+}
+
 TEST_F(Sound, ANoteSoundsFromItsNoteOnToItsNoteOff)
 {
     if (!have_sound_font())
