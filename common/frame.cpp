@@ -88,8 +88,13 @@ void leave_to_launcher(void)
 
 void frame_show_about(HWND window)
 {
-    char text[160];
+    frame_show_about_with(window, "");
+}
 
-    snprintf(text, sizeof text, "%s" ABOUT_NOTICE, activity_frame.about_first_line);
+void frame_show_about_with(HWND window, LPCSTR more)
+{
+    char text[512];
+
+    snprintf(text, sizeof text, "%s" ABOUT_NOTICE "%s", activity_frame.about_first_line, more);
     MessageBoxA(window, text, activity_frame.about_caption, MB_OK);
 }

@@ -43,5 +43,7 @@ void play_wave(HMODULE module, LPCSTR name);
 void leave_to_launcher(void);
 /* The About box of the system menu. */
 void frame_show_about(HWND window);
+/* The About box with more lines after the notice. */
+void frame_show_about_with(HWND window, LPCSTR more);
 
 #endif

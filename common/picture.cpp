@@ -18,6 +18,15 @@ void draw_bitmap(HDC target, HBITMAP picture, int x, int y, int width, int heigh
     draw_bitmap_part(target, picture, x, y, width, height, 0, 0, SRCCOPY);
 }
 
+void draw_bitmap_resource(HDC target, HINSTANCE module, LPCSTR name, int x, int y, int width, int height)
+{
+    HBITMAP picture = LoadBitmapA(module, name);
+    if (!picture)
+        return;
+    draw_bitmap(target, picture, x, y, width, height);
+    DeleteObject(picture);
+}
+
 void draw_bitmap_in_window(HWND window, HBITMAP picture, int x, int y, int width, int height)
 {
     if (!picture)

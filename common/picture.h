@@ -8,6 +8,10 @@
    A missing picture (NULL) draws nothing. */
 void draw_bitmap(HDC target, HBITMAP picture, int x, int y, int width, int height);
 
+/* Loads the bitmap `name` of `module`, draws it as draw_bitmap does and deletes it again: a picture
+   taken anew for each paint. A missing picture draws nothing. */
+void draw_bitmap_resource(HDC target, HINSTANCE module, LPCSTR name, int x, int y, int width, int height);
+
 /* The same with another raster operation and a source origin inside the picture. */
 void draw_bitmap_part(HDC target, HBITMAP picture, int x, int y, int width, int height, int source_x,
                       int source_y, DWORD rop);

@@ -57,6 +57,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
 
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0)) {
+        if (play_typed_key(&msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

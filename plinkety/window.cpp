@@ -1,4 +1,5 @@
-/* The piano's main window: the piano picture, the Exit button, the system menu and the MIDI output. */
+/* The piano's main window: the piano picture, its children, the Exit button, the system menu and the
+   MIDI output. */
 #include <windows.h>
 #include <mmsystem.h>
 
@@ -14,14 +15,35 @@
 static HBITMAP exit_up;
 static HBITMAP exit_down;
 
+void draw_window_picture(HWND window, HDC dc, LPCSTR name)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    draw_bitmap_resource(dc, frame_instance, name, 0, 0, client.right, client.bottom);
+}
+
+void show_window_picture(HWND window, LPCSTR name)
+{
+    HDC dc = GetDC(window);
+    draw_window_picture(window, dc, name);
+    ReleaseDC(window, dc);
+}
+
+/* The MIDI output opens before the children are made, the keys first so that they lie on top. */
 static void create_piano(HWND hwnd)
 {
     main_window = hwnd;
     midi_open(hwnd);
     exit_up = LoadBitmapA(frame_instance, "EXITUP");
     exit_down = LoadBitmapA(frame_instance, "EXITDN");
+    create_keys(hwnd);
+    create_staff(hwnd);
+    create_rhythm_buttons(hwnd);
+    create_song_buttons(hwnd);
+    create_play_buttons(hwnd);
     CreateWindowExA(0, "Button", "Exit", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, EXIT_X, EXIT_Y, EXIT_SIZE, EXIT_SIZE,
                     hwnd, (HMENU)ID_EXIT, frame_instance, NULL);
+    empty_staff();
 }
 
 /* The piano picture is loaded for each paint and deleted after it. */
@@ -29,10 +51,7 @@ static void paint_piano(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    HBITMAP piano = LoadBitmapA(frame_instance, frame_true_colour() ? "MPIANO" : "SPIANO");
-    draw_bitmap(dc, piano, 0, 0, 635, 450);
-    if (piano)
-        DeleteObject(piano);
+    draw_bitmap_resource(dc, frame_instance, frame_true_colour() ? "MPIANO" : "SPIANO", 0, 0, 635, 450);
     EndPaint(hwnd, &ps);
 }
 
@@ -78,7 +97,7 @@ LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, L
 
     case WM_SYSCOMMAND:
         if (wParam == CMD_ABOUT) {
-            frame_show_about(hwnd);
+            frame_show_about_with(hwnd, typed_key_help());
             return 0;
         }
         break;
