@@ -1,6 +1,8 @@
 // The WAVE reader: the RIFF chunks, the PCM format, and the conversion to the mixer's format.
 #include "mm/wave.h"
 #include <cstring>
+#include <samplerate.h>
+#include <vector>
 
 namespace mm {
 
@@ -85,22 +87,28 @@ std::shared_ptr<Sound> decode_wave(const Wave& wave)
     uint64_t in_frames = wave.data.size() / size_t(wave.channels * wave.bits / 8);
     if (in_frames == 0)
         return sound;
-    uint64_t out_frames = (in_frames * uint64_t(sample_rate) + wave.rate - 1) / wave.rate;
-    sound->samples.resize(out_frames * 2);
-    double step = double(wave.rate) / double(sample_rate);
-    for (uint64_t i = 0; i < out_frames; ++i) {
-        double position = double(i) * step;
-        uint64_t a = uint64_t(position);
-        if (a >= in_frames)
-            a = in_frames - 1;
-        uint64_t b = a + 1 < in_frames ? a + 1 : a;
-        float t = float(position - double(a));
-        for (int c = 0; c < 2; ++c) {
-            float x = sample_at(wave, a, c);
-            float y = sample_at(wave, b, c);
-            sound->samples[2 * i + uint64_t(c)] = x + (y - x) * t;
-        }
+    std::vector<float> stereo(in_frames * 2);
+    for (uint64_t i = 0; i < in_frames; ++i)
+        for (int c = 0; c < 2; ++c)
+            stereo[2 * i + uint64_t(c)] = sample_at(wave, i, c);
+    if (wave.rate == uint32_t(sample_rate)) {
+        sound->samples = std::move(stereo);
+        return sound;
     }
+    // A band-limited conversion: linear interpolation would leave images of the sound above the
+    // source's Nyquist frequency, which a voice at 22 kHz turns into an audible sizzle.
+    double ratio = double(sample_rate) / double(wave.rate);
+    uint64_t out_frames = (in_frames * uint64_t(sample_rate) + wave.rate - 1) / wave.rate;
+    sound->samples.assign(out_frames * 2, 0.0f);
+    SRC_DATA job {};
+    job.data_in = stereo.data();
+    job.input_frames = long(in_frames);
+    job.data_out = sound->samples.data();
+    job.output_frames = long(out_frames);
+    job.src_ratio = ratio;
+    if (src_simple(&job, SRC_SINC_MEDIUM_QUALITY, 2) != 0)
+        return std::make_shared<Sound>();
+    sound->samples.resize(size_t(job.output_frames_gen) * 2);
     return sound;
 }
 

@@ -26,7 +26,8 @@ std::optional<Wave> parse_wave(std::span<const uint8_t> bytes);
 // when `data` does not start like one.
 std::optional<size_t> riff_size(const void* data);
 
-// Stereo float at the mixer's rate, resampled linearly.
+// Stereo float at the mixer's rate; another rate is converted here, when the sound is decoded,
+// with a band-limited resampler, so the mixer's render thread never resamples.
 std::shared_ptr<Sound> decode_wave(const Wave&);
 
 }

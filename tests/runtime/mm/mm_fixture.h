@@ -242,8 +242,10 @@ inline std::vector<uint8_t> wave_file(int channels, uint32_t rate, int bits, con
     return v;
 }
 
-// `ms` of a 16-bit mono square wave of the given level (0..1), at a rate of whole frames a millisecond.
-inline std::vector<uint8_t> square_wave(uint32_t ms, double level, uint32_t rate = 16000)
+// `ms` of a 16-bit mono square wave of the given level (0..1); `ms` times the rate is whole frames.
+// By default at the mixer's rate, so that it is played sample for sample and its level is exact
+// (a band-limited conversion of another rate rings at each edge of the square).
+inline std::vector<uint8_t> square_wave(uint32_t ms, double level, uint32_t rate = 44100)
 {
     std::vector<uint8_t> data;
     uint32_t frames = rate * ms / 1000;

@@ -1,5 +1,7 @@
 // The WAVE reader: good and broken headers, the length rule and the conversion to the mixer's format.
 #include "mm/wave.h"
+#include <algorithm>
+#include <cmath>
 #include "mm_fixture.h"
 
 using namespace mmtest;
@@ -96,26 +98,58 @@ TEST(WaveReader, RefusesBrokenHeaders)
 
 TEST(WaveReader, DecodesToStereoAtTheMixerRate)
 {
-    // 8-bit mono at 11025 Hz: 0x80 is silence, 0xC0 half level.
+    // 8-bit mono at 11025 Hz: 0x80 is silence, 0xC0 half level. Away from the two ends, where
+    // a band-limited resampler rings, the level stays half.
     std::vector<uint8_t> data(1103, 0xC0);
     auto bytes = wave_file(1, 11025, 8, data);
     auto wave = mm::parse_wave(bytes);
     ASSERT_TRUE(wave);
     auto sound = mm::decode_wave(*wave);
     EXPECT_NEAR(double(sound->frame_count()), 1103.0 * 4, 4);
-    for (size_t i = 0; i < sound->samples.size(); ++i)
-        ASSERT_NEAR(sound->samples[i], 0.5f, 1e-6) << "sample " << i;
+    for (size_t i = 2 * 400; i + 2 * 400 < sound->samples.size(); ++i)
+        ASSERT_NEAR(sound->samples[i], 0.5f, 1e-3) << "sample " << i;
+
+    // At the mixer's own rate the samples are taken as they are, left and right apart.
+    std::vector<uint8_t> frames { 0x00, 0x40, 0x00, 0xC0, 0x00, 0x20, 0x00, 0x10 };
+    auto same = mm::decode_wave(*mm::parse_wave(wave_file(2, 44100, 16, frames)));
+    EXPECT_EQ(same->samples, (std::vector<float> { 0.5f, -0.5f, 0.25f, 0.125f }));
 }
 
-TEST(WaveReader, ResamplesLinearly)
+namespace {
+
+// The level of frequency `hz` in the left channel of a sound at the mixer's rate (Goertzel),
+// as the amplitude of a sine.
+double level_at(const mm::Sound& sound, double hz, size_t from, size_t count)
 {
-    // Two stereo frames at 22050 Hz, left rising from 0 to 0.5: the frame between them is halfway.
-    std::vector<uint8_t> data { 0, 0, 0, 0, 0x00, 0x40, 0x00, 0xC0 };
-    auto sound = mm::decode_wave(*mm::parse_wave(wave_file(2, 22050, 16, data)));
-    ASSERT_GE(sound->frame_count(), 3u);
-    EXPECT_NEAR(sound->samples[2], 0.25f, 1e-4);  // left, between the frames
-    EXPECT_NEAR(sound->samples[3], -0.25f, 1e-4); // right
-    EXPECT_NEAR(sound->samples[4], 0.5f, 1e-4);
+    double k = 2 * std::cos(2 * M_PI * hz / mm::sample_rate), s1 = 0, s2 = 0;
+    for (size_t i = from; i < from + count; ++i) {
+        double s0 = sound.samples[2 * i] + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return 2 * std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - k * s1 * s2)) / double(count);
+}
+
+}
+
+TEST(WaveReader, ResamplesWithoutImagesAboveTheSourceBand)
+{
+    // A 5 kHz tone at 22050 Hz. Converted to 44.1 kHz it must keep its level and leave nothing
+    // at its image of 17050 Hz; linear interpolation leaves the image at about -23 dB.
+    const double rate = 22050, tone = 5000, amplitude = 0.5;
+    std::vector<uint8_t> data;
+    for (int i = 0; i < 22050; ++i) {
+        auto v = int16_t(std::lround(amplitude * 32767 * std::sin(2 * M_PI * tone * i / rate)));
+        data.push_back(uint8_t(v));
+        data.push_back(uint8_t(uint16_t(v) >> 8));
+    }
+    auto sound = mm::decode_wave(*mm::parse_wave(wave_file(1, 22050, 16, data)));
+    ASSERT_NEAR(double(sound->frame_count()), 44100, 2);
+    // 1000 whole periods of 44.1 Hz resolution, from the middle of the sound.
+    double at_tone = level_at(*sound, tone, 10000, 20000);
+    double at_image = level_at(*sound, rate - tone, 10000, 20000);
+    EXPECT_NEAR(at_tone, amplitude, 0.01);
+    EXPECT_LT(20 * std::log10(at_image / at_tone), -90.0);
 }
 
 TEST(WaveReader, ReplaysHostileCases)
