@@ -1,6 +1,8 @@
 """BMP files at the suite's depths: 4-bit with the standard 16-colour table, 8-bit with an own palette, 24-bit."""
 
+import math
 import struct
+from functools import lru_cache
 
 from PIL import Image
 
@@ -165,12 +167,102 @@ def reduce16(image, dither=True, origin=(0, 0)):
     return result
 
 
+def _opponent(c):
+    r, g, b = c
+    return 0.299 * r + 0.587 * g + 0.114 * b, r - g, b - (r + g) / 2
+
+
+def _flat_dist(a, b):
+    """Distance for choosing one table colour for an area: lightness, hue, and how vivid the
+    colour is, so that an orange wing turns yellow or red rather than a dull olive."""
+    ya, ra, ba = _opponent(a)
+    yb, rb, bb = _opponent(b)
+    vivid = math.hypot(ra, ba) - math.hypot(rb, bb)
+    return 3 * (ya - yb) ** 2 + (ra - rb) ** 2 + (ba - bb) ** 2 + vivid * vivid
+
+
+@lru_cache(maxsize=65536)
+def nearest16(colour):
+    """The index of the table colour that best stands for colour as a flat area."""
+    colour = tuple(colour[:3])
+    return min(range(16), key=lambda i: _flat_dist(colour, PALETTE16[i]))
+
+
+# The 50% mixes a designed 16-colour picture may use: a checkerboard of two table colours that
+# reads as a tone of its own (orange, pink, sand, sky, ...). Pairs far apart in lightness would
+# show their grain, so only neighbours are offered.
+MIX_PAIRS = [(a, b) for a in range(16) for b in range(a + 1, 16)
+             if abs(_opponent(PALETTE16[a])[0] - _opponent(PALETTE16[b])[0]) < 110]
+
+
+def mix50(a, b):
+    """The colour a 50% mix of table indexes a and b stands for; paint it to ask for that mix."""
+    return tuple((PALETTE16[a][k] + PALETTE16[b][k]) // 2 for k in range(3))
+
+
+@lru_cache(maxsize=65536)
+def _flat_plan(colour, mixes):
+    best = nearest16(colour)
+    plan = (best, best)
+    if mixes:
+        err = _flat_dist(colour, PALETTE16[best])
+        for a, b in MIX_PAIRS:
+            # A mix must be clearly closer than the flat colour, or a near-flat area would turn grainy.
+            e = _flat_dist(colour, mix50(a, b)) * 1.5 + 200
+            if e < err:
+                plan, err = (a, b), e
+    return plan
+
+
+def flat16(image, mixes=False, origin=(0, 0), keep=None):
+    """Reduces a picture to the standard 16 colours without dithering: every pixel takes the
+    table colour that best stands for it (nearest16), so a flat area comes out as one colour,
+    and a pixel left alone by its neighbours' colour is given theirs.
+
+    mixes: a colour far from every table colour but close to a 50% mix of two (see mix50) is
+    shown as that mix, a checkerboard whose phase follows origin (where the picture lies on the
+    picture it is drawn over). keep: an "L" image, non-zero where the picture counts; elsewhere
+    the result is index 0 and takes no part in the clean-up.
+    """
+    image = image.convert("RGB")
+    w, h = image.size
+    src = image.getdata()
+    inside = keep.getdata() if keep is not None else None
+    out = bytearray(w * h)
+    for i, c in enumerate(src):
+        if inside is not None and not inside[i]:
+            continue
+        a, b = _flat_plan(c, mixes)
+        x, y = i % w, i // w
+        out[i] = b if (a != b and (x + y + origin[0] + origin[1]) & 1) else a
+    # A lone pixel of an unmixed colour among four equal neighbours is a speck from a soft edge.
+    cleaned = bytearray(out)
+    for y in range(1, h - 1):
+        for x in range(1, w - 1):
+            i = y * w + x
+            if inside is not None and not inside[i]:
+                continue
+            n = out[i - 1]
+            if n != out[i] and n == out[i + 1] == out[i - w] == out[i + w] and _flat_plan(src[i], mixes)[0] == \
+                    _flat_plan(src[i], mixes)[1] and (inside is None or (inside[i - 1] and inside[i + 1]
+                                                                        and inside[i - w] and inside[i + w])):
+                cleaned[i] = n
+    result = Image.frombytes("P", (w, h), bytes(cleaned))
+    result.putpalette([v for rgb in PALETTE16 for v in rgb])
+    return result
+
+
 def indexed_to_rgb(indexed):
     return indexed.convert("RGB")
 
 
 def write16(path, image, dither=True, origin=(0, 0)):
     write4(path, reduce16(image, dither, origin))
+
+
+def write16flat(path, image, mixes=True, origin=(0, 0)):
+    """Writes a picture designed for 16 colours: flat table colours and 50% mixes (see flat16)."""
+    write4(path, flat16(image, mixes, origin))
 
 
 def read(path):

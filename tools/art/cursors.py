@@ -1,4 +1,9 @@
-"""Cursor (.cur) and icon (.ico) files: 16-colour images with a transparency mask."""
+"""Cursor (.cur) and icon (.ico) files: 16-colour images with a transparency mask.
+
+A cursor is drawn flat: each area one table colour, with a one-pixel black outline round the
+figure so it shows on light and dark pictures alike (outlined), and its hot spot on the pixel
+that points (tip).
+"""
 
 import struct
 
@@ -11,9 +16,8 @@ def _image_entry(rgba):
     """The DIB of one icon or cursor image: header, standard table, XOR pixels, AND mask."""
     w, h = rgba.size
     alpha = rgba.getchannel("A")
-    rgb = Image.new("RGB", rgba.size, (0, 0, 0))
-    rgb.paste(rgba.convert("RGB"), mask=alpha.point(lambda a: 255 if a >= 128 else 0))
-    indexed = bmpfile.reduce16(rgb).tobytes()
+    solid = alpha.point(lambda a: 255 if a >= 128 else 0)
+    indexed = bmpfile.flat16(rgba.convert("RGB"), keep=solid).tobytes()
     a = alpha.tobytes()
     xor_rows, and_rows = [], []
     for y in range(h):
@@ -48,6 +52,38 @@ def _write(path, kind, images, hotspots):
         offset += len(blob)
     with open(path, "wb") as f:
         f.write(struct.pack("<HHH", 0, kind, len(images)) + b"".join(entries) + b"".join(blobs))
+
+
+def outlined(rgba, ink=(0, 0, 0)):
+    """The figure with a one-pixel ring of ink round it (4-neighbours of its opaque pixels), its
+    inside flat in table colours; the figure should leave a pixel free at the picture's edges."""
+    rgba = rgba.convert("RGBA")
+    w, h = rgba.size
+    solid = rgba.getchannel("A").point(lambda a: 255 if a >= 128 else 0)
+    flat = bmpfile.flat16(rgba.convert("RGB"), keep=solid).convert("RGB")
+    a = solid.tobytes()
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    out.paste(flat, (0, 0), solid)
+    for y in range(h):
+        for x in range(w):
+            if a[y * w + x]:
+                continue
+            if any(0 <= nx < w and 0 <= ny < h and a[ny * w + nx]
+                   for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))):
+                out.putpixel((x, y), ink + (255,))
+    return out
+
+
+def tip(rgba, side):
+    """The opaque pixel that lies furthest to side ("top", "left", "right"), the middle one of a
+    tie: where a pointing figure points."""
+    w, h = rgba.size
+    a = rgba.getchannel("A").tobytes()
+    points = [(x, y) for y in range(h) for x in range(w) if a[y * w + x] >= 128]
+    key = {"top": lambda p: p[1], "left": lambda p: p[0], "right": lambda p: -p[0]}[side]
+    best = min(map(key, points))
+    ties = sorted(p for p in points if key(p) == best)
+    return ties[len(ties) // 2]
 
 
 def write_cursor(path, rgba, hotspot):

@@ -143,22 +143,42 @@ class Pictures(unittest.TestCase):
                     self.assertLessEqual(len(b.palette), 256)
 
     def test_animal_masks_and_pictures(self):
+        # The mask is black over the figure and white elsewhere; the picture is black outside it.
+        # Drawn as the program draws a sprite (mask ANDed, then the picture ORed) on a scene, the
+        # figure shows exactly its picture, black outline and eyes included, and the scene the rest.
+        scene = (0, 255, 0)
         for a in ANIMALS:
             for i in range(1, 6):
                 with self.subTest(picture=f"{a}{i}"):
                     mask = Bitmap(art("numbolo", f"{a}{i}m.bmp")).pixels()
                     pic = Bitmap(art("numbolo", f"{a}{i}.bmp")).pixels()
-                    figure = 0
+                    figure = black = 0
                     for y in range(64):
                         for x in range(64):
-                            m = mask[y][x]
+                            m, p = mask[y][x], pic[y][x]
                             self.assertIn(m, ((0, 0, 0), (255, 255, 255)), f"mask at {x},{y}")
+                            shown = tuple((s & mk) | pc for s, mk, pc in zip(scene, m, p))
                             if m == (0, 0, 0):
                                 figure += 1
-                                self.assertNotEqual(pic[y][x], (0, 0, 0), f"black inside the figure at {x},{y}")
+                                black += p == (0, 0, 0)
+                                self.assertEqual(shown, p, f"figure at {x},{y}")
                             else:
-                                self.assertEqual(pic[y][x], (0, 0, 0), f"not black outside at {x},{y}")
+                                self.assertEqual(p, (0, 0, 0), f"not black outside at {x},{y}")
+                                self.assertEqual(shown, scene, f"scene at {x},{y}")
                     self.assertGreater(figure, 40 if i == 5 else 400)
+                    self.assertGreater(black, figure // 20, "the outline is black")
+
+    def test_animals_are_flat_not_dithered(self):
+        # Each area of a figure is one colour. A dither or checkerboard shows as pixels unlike all
+        # four of their neighbours: a quarter to a half of a dithered figure, a few in a flat one.
+        for a in ANIMALS:
+            with self.subTest(picture=f"{a}4"):
+                mask = Bitmap(art("numbolo", f"{a}4m.bmp")).pixels()
+                pic = Bitmap(art("numbolo", f"{a}4.bmp")).pixels()
+                inside = [(x, y) for y in range(1, 63) for x in range(1, 63) if mask[y][x] == (0, 0, 0)]
+                lone = sum(1 for x, y in inside
+                           if all(pic[y][x] != pic[ny][nx] for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))))
+                self.assertLess(lone / len(inside), 0.1)
 
     def test_gone_marks_differ_and_sit_low(self):
         marks = []
@@ -245,11 +265,46 @@ class CursorsAndIcons(unittest.TestCase):
         return entries
 
     def test_cursors(self):
+        # Flat figures with a one-pixel black outline, the hot spot on the figure.
         for program, name in CURSORS:
             with self.subTest(file=f"{program}/{name}"):
                 (w, h, x, y), = self._directory(art(program, name), 2)
                 self.assertEqual((w, h), (32, 32))
                 self.assertTrue(0 <= x < 32 and 0 <= y < 32)
+                px = self._cursor_pixels(art(program, name))
+                self.assertIsNotNone(px[y][x], "hot spot on a transparent pixel")
+                for cy in range(32):
+                    for cx in range(32):
+                        if px[cy][cx] is None:
+                            continue
+                        if any(not (0 <= nx < 32 and 0 <= ny < 32) or px[ny][nx] is None
+                               for nx, ny in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1))):
+                            self.assertEqual(px[cy][cx], (0, 0, 0), f"outline at {cx},{cy}")
+
+    def _cursor_pixels(self, path):
+        """The first image's pixels, None where the AND mask makes them transparent."""
+        with open(path, "rb") as f:
+            data = f.read()
+        offset, = struct.unpack_from("<I", data, 6 + 12)
+        _, w, h2, _, bits = struct.unpack_from("<IiiHH", data, offset)
+        self.assertEqual(bits, 4)
+        h = h2 // 2
+        table = [(data[offset + 40 + 4 * i + 2], data[offset + 40 + 4 * i + 1], data[offset + 40 + 4 * i])
+                 for i in range(16)]
+        pixels = offset + 40 + 64
+        stride, mask_stride = (w * 4 + 31) // 32 * 4, (w + 31) // 32 * 4
+        rows = []
+        for y in range(h):
+            row = pixels + (h - 1 - y) * stride
+            mrow = pixels + h * stride + (h - 1 - y) * mask_stride
+            line = []
+            for x in range(w):
+                if data[mrow + x // 8] & (0x80 >> (x % 8)):
+                    line.append(None)
+                else:
+                    line.append(table[(data[row + x // 2] >> (4 if x % 2 == 0 else 0)) & 15])
+            rows.append(line)
+        return rows
 
     def test_icons(self):
         for program, name in ICONS:
@@ -260,10 +315,12 @@ class CursorsAndIcons(unittest.TestCase):
 
 class Sounds(unittest.TestCase):
     def _pcm(self, path):
+        """Every sound is 16-bit mono PCM at the mixer's 44.1 kHz, so playing it resamples nothing."""
         with wave.open(path) as w:
             self.assertEqual(w.getsampwidth(), 2)
             self.assertEqual(w.getnchannels(), 1)
             self.assertEqual(w.getcomptype(), "NONE")
+            self.assertEqual(w.getframerate(), 44100)
             frames = w.readframes(w.getnframes())
             return w.getnframes() / w.getframerate(), struct.unpack(f"<{len(frames) // 2}h", frames)
 
@@ -274,10 +331,10 @@ class Sounds(unittest.TestCase):
                 self.assertTrue(0.15 < length < 2.0, length)
                 peak = max(abs(s) for s in samples)
                 self.assertTrue(8000 < peak < 32767, peak)
-                # Trimmed: sound (above -32 dB of the peak) within 60 ms of both ends.
-                loud = [i for i, s in enumerate(samples) if abs(s) > peak // 40]
-                self.assertLess(loud[0], 0.06 * 22050)
-                self.assertGreater(loud[-1], len(samples) - 0.06 * 22050)
+                # Trimmed: sound (above -40 dB of the peak) within 60 ms of both ends.
+                loud = [i for i, s in enumerate(samples) if abs(s) > peak // 100]
+                self.assertLess(loud[0], 0.06 * 44100)
+                self.assertGreater(loud[-1], len(samples) - 0.06 * 44100)
 
     def test_fanfare(self):
         length, _ = self._pcm(art("puzzles", "win.wav"))

@@ -179,9 +179,11 @@ def switch_off(flat=False):
 
 
 def hand_cursor(path):
+    """A pointing hand, flat and outlined, its hot spot the fingertip."""
     c = Canvas((32, 32), (0, 0, 0, 0))
-    c.emoji("\U0001F446", (3, 0, 29, 31))
-    cursors.write_cursor(path, c.result(), (12, 1))
+    c.emoji("\U0001F446", (4, 1, 28, 30))
+    hand = cursors.outlined(c.result())
+    cursors.write_cursor(path, hand, cursors.tip(hand, "top"))
 
 
 def icon(path):

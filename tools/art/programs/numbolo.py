@@ -237,9 +237,11 @@ def write_mode(letter):
 
 
 def bird_cursor(path):
+    """A bird flying right, flat and outlined, its hot spot the tip of its beak."""
     c = Canvas((32, 32), (0, 0, 0, 0))
-    c.emoji("\U0001F426", (1, 2, 31, 30))
-    cursors.write_cursor(path, paint.flip(c.result()), (30, 9))
+    c.emoji("\U0001F426", (2, 2, 30, 30))
+    bird = cursors.outlined(paint.flip(c.result()))
+    cursors.write_cursor(path, bird, cursors.tip(bird, "right"))
 
 
 def icon(path):
