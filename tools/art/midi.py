@@ -37,10 +37,15 @@ class Song:
         self.channels[ch] = events
         return ch
 
+    def controller(self, ch, beat, number, value):
+        """A control change (7 volume, 11 expression, ...) at a beat."""
+        self.channels[ch].append((int(round(beat * TICKS)), 1, bytes((0xB0 | ch, number, max(0, min(127, int(value)))))))
+
     def program(self, ch, beat, program):
         self.channels[ch].append((int(beat * TICKS), 1, bytes((0xC0 | ch, program))))
 
     def note(self, ch, beat, beats, key, velocity):
+        velocity = max(1, min(127, int(round(velocity))))
         on = int(round(beat * TICKS))
         off = int(round((beat + beats) * TICKS)) - 12
         self.channels[ch].append((on, 3, bytes((0x90 | ch, key, velocity))))

@@ -3,10 +3,13 @@
     check_art.py ART_DIR SUITE_DIR PROGRAM,PROGRAM,...
 """
 
+import array
+import math
 import os
 import struct
 import subprocess
 import sys
+import tempfile
 import unittest
 import wave
 
@@ -341,6 +344,11 @@ class Sounds(unittest.TestCase):
         self.assertTrue(1.0 <= length <= 2.0, length)
 
 
+def _rms_db(samples):
+    mean = sum(v * v for v in samples) / max(len(samples), 1)
+    return 10 * math.log10(max(mean, 1e-12) / 32768.0 ** 2)
+
+
 class Songs(unittest.TestCase):
     def test_songs_are_midi_of_the_right_length(self):
         for name in SONGS:
@@ -349,6 +357,41 @@ class Songs(unittest.TestCase):
                 with open(path, "rb") as f:
                     self.assertEqual(f.read(4), b"MThd")
                 self.assertTrue(45 <= midi.read_length(path) <= 120)
+
+    def test_songs_are_rendered_at_their_level_below_the_voice(self):
+        # Each program plays its song headless into a WAVE file; 28 s of it are measured. A song
+        # is about -22 dBFS RMS, heard at a laptop's normal volume, never clipped, and at least
+        # 6 dB under the spoken words, so the voice stays clear over it.
+        voice = [self._word_rms(word) for word in ("how", "seven", "swans", "good")]
+        for name in SONGS:
+            program = os.path.splitext(name)[0]
+            with self.subTest(song=name), tempfile.TemporaryDirectory() as tmp:
+                steps, out = os.path.join(tmp, "steps.txt"), os.path.join(tmp, "out.wav")
+                with open(steps, "w") as f:
+                    f.write("wait 30000\n")
+                env = dict(os.environ, BRIMBLE_BACKEND="headless", BRIMBLE_SCRIPT=steps, BRIMBLE_DIR=SUITE,
+                           BRIMBLE_AUDIO_OUT=out)
+                env.pop("BRIMBLE_LOG", None)
+                subprocess.run([os.path.join(SUITE, program)], env=env, cwd=tmp, check=True, timeout=120,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                with wave.open(out) as w:
+                    rate = w.getframerate()
+                    w.setpos(rate)
+                    frames = w.readframes(28 * rate)
+                samples = array.array("h", frames)
+                level = _rms_db(samples)
+                self.assertTrue(-25.0 <= level <= -19.0, f"{level:.1f} dBFS")
+                self.assertLess(max(map(abs, samples)), 32000, "clipped")
+                self.assertGreater(min(voice) - level, 6.0, f"song {level:.1f} dBFS, words {min(voice):.1f}")
+
+    def _word_rms(self, word):
+        """The level of a spoken word over its voiced part (its louder two thirds of 20 ms frames)."""
+        with wave.open(art("numbolo", word + ".wav")) as w:
+            samples = array.array("h", w.readframes(w.getnframes()))
+            frame = w.getframerate() // 50
+        energies = sorted(sum(v * v for v in samples[i:i + frame]) / frame for i in range(0, len(samples) - frame, frame))
+        loud = energies[len(energies) // 3:]
+        return 10 * math.log10(sum(loud) / len(loud) / 32768.0 ** 2)
 
 
 if __name__ == "__main__":
