@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace brimble::test;
@@ -40,6 +41,17 @@ bool have(const char* tool)
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+}
+
+TEST(Demo, AScriptLineTheRuntimeCannotPlayFailsTheRunAndTheTest)
+{
+    RunOptions options;
+    options.program = "demo";
+    options.script = "wait 100\nclik 30 370\nwait 100\n";
+    RunResult run;
+    EXPECT_NONFATAL_FAILURE(run = run_program(options), "script.txt:2: unknown step \"clik\"");
+    EXPECT_EQ(run.exit_code, 2) << run.describe();
+    EXPECT_TRUE(run.log.empty()) << "the program never started\n" << run.describe();
 }
 
 TEST(Demo, RunsHeadlessUnderAScript)

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -20,6 +21,9 @@ namespace brimble::test {
 namespace fs = std::filesystem;
 
 namespace {
+
+// What the runtime says on stderr when it ends a run whose script it cannot play.
+constexpr std::string_view script_refused = "brimble: the script cannot be played as written";
 
 std::string read_file(const fs::path& path)
 {
@@ -195,6 +199,10 @@ RunResult run_program(const RunOptions& options)
     std::istringstream log(read_file(folder / "events.log"));
     for (std::string line; std::getline(log, line);)
         result.log.push_back(line);
+    // A script the runtime cannot play fails the test whatever the test looks at: a run that
+    // never started would otherwise pass every check that something does not happen.
+    if (result.stderr_text.find(script_refused) != std::string::npos)
+        ADD_FAILURE() << "the runtime refused the script of " << options.program << ":\n" << result.stderr_text;
     return result;
 }
 

@@ -47,7 +47,8 @@ struct RunResult {
 };
 
 // Runs the program headless. The run folder holds links to the suite's files (copies of the
-// files a program may write), the script as "script.txt" and the log as "events.log".
+// files a program may write), the script as "script.txt" and the log as "events.log". A script
+// with a line the runtime cannot play fails the current test.
 RunResult run_program(const RunOptions& options);
 
 // "1234 mci play 1 -> ok" -> "mci play 1 -> ok"; a line without a time stays as it is.

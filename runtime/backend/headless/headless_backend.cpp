@@ -19,7 +19,7 @@ HeadlessBackend::HeadlessBackend(script::Script steps, std::string audio_out, ui
 std::unique_ptr<HeadlessBackend> HeadlessBackend::from_settings()
 {
     const core::Settings& s = core::settings();
-    script::Script steps = s.script_path.empty() ? script::Script {} : script::load_script(s.script_path);
+    script::Script steps = s.script_path.empty() ? script::Script {} : script::script_of_run(s.script_path);
     return std::make_unique<HeadlessBackend>(std::move(steps), s.audio_out, s.tick0);
 }
 

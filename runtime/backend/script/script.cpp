@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <limits>
@@ -405,15 +406,25 @@ Script load_script(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "brimble: cannot read the script \"%s\"; running without it\n", path.c_str());
-        return {};
+        Script script;
+        script.errors.push_back("cannot read the script \"" + path + "\"");
+        return script;
     }
     std::stringstream text;
     text << in.rdbuf();
-    Script script = parse_script(text.str(), path);
-    for (auto& error : script.errors)
-        std::fprintf(stderr, "%s (skipped)\n", error.c_str());
-    return script;
+    return parse_script(text.str(), path);
+}
+
+Script script_of_run(const std::string& path)
+{
+    Script script = load_script(path);
+    if (script.errors.empty())
+        return script;
+    for (const auto& error : script.errors)
+        std::fprintf(stderr, "brimble: %s\n", error.c_str());
+    std::fprintf(stderr, "brimble: the script cannot be played as written; the run ends before the program starts\n");
+    std::fflush(stderr);
+    std::_Exit(script_error_exit_code);
 }
 
 }

@@ -51,12 +51,18 @@ bool is_input(StepKind kind);
 struct Script {
     std::vector<Step> steps; // wait steps are folded into the times of the others
     uint32_t end_time { 0 };  // the script time after the last step
-    std::vector<std::string> errors; // "FILE:LINE: message", one per skipped line
+    std::vector<std::string> errors; // "FILE:LINE: message", one per line that cannot be played
 };
 
 Script parse_script(std::string_view text, std::string_view file_name);
-// Reads and parses a script file; a file that cannot be read gives an empty script. Errors go to stderr.
+// Reads and parses a script file; a file that cannot be read gives one error and no steps.
 Script load_script(const std::string& path);
+
+// The exit code of a run whose script cannot be played.
+constexpr int script_error_exit_code = 2;
+// The script of the run. A script with errors is not the run it describes, so its errors are
+// named on stderr and the process ends with script_error_exit_code before the program starts.
+Script script_of_run(const std::string& path);
 
 struct KeyInfo {
     int vk { 0 };

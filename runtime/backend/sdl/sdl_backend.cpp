@@ -82,7 +82,7 @@ SdlBackend::SdlBackend(core::Point desktop_origin, int scale)
     m_wake_event = SDL_RegisterEvents(1);
     const core::Settings& s = core::settings();
     if (!s.script_path.empty())
-        m_timeline = std::make_unique<script::Timeline>(script::load_script(s.script_path));
+        m_timeline = std::make_unique<script::Timeline>(script::script_of_run(s.script_path));
 }
 
 SdlBackend::~SdlBackend()

@@ -1,7 +1,10 @@
-// The script parser: every step, the times that waits give, and the lines it skips.
+// The script parser: every step, the times that waits give, and the lines it cannot play.
 #include "backend/backend.h"
 #include "backend/script/script.h"
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <winuser.h>
 
 using namespace backend;
@@ -126,7 +129,7 @@ TEST(Script, BlankLinesCommentsAndCarriageReturnsAreSkipped)
     EXPECT_EQ(script.steps[1].text, "ab");
 }
 
-TEST(Script, BadLinesAreReportedWithFileAndLineAndSkipped)
+TEST(Script, BadLinesAreReportedWithFileAndLine)
 {
     const char* bad[] = {
         "jump 1 2",
@@ -154,6 +157,17 @@ TEST(Script, BadLinesAreReportedWithFileAndLineAndSkipped)
         EXPECT_TRUE(script.errors[0].starts_with("dir/s.txt:2: ")) << script.errors[0];
         EXPECT_EQ(script.steps.size(), 2u) << line;
     }
+}
+
+TEST(Script, ABadLineOrAnUnreadableScriptEndsTheRunBeforeTheProgramStarts)
+{
+    auto file = std::filesystem::temp_directory_path() / ("script-test-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << "click 5 5\nclik 6 6\nwait 10\n";
+    EXPECT_EXIT(script_of_run(file.string()), ::testing::ExitedWithCode(script_error_exit_code),
+        "brimble: .*script-test-.*\\.txt:2: unknown step \"clik\"\nbrimble: the script cannot be played as written");
+    std::filesystem::remove(file);
+    EXPECT_EXIT(script_of_run(file.string()), ::testing::ExitedWithCode(script_error_exit_code),
+        "brimble: cannot read the script \".*script-test-.*\\.txt\"");
 }
 
 TEST(Script, NothingAfterEndCounts)
