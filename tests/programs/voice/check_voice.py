@@ -11,6 +11,9 @@ import subprocess
 import sys
 import tempfile
 
+# CTest counts the test as skipped on this exit code (its SKIP_RETURN_CODE).
+SKIPPED = 77
+
 # Sound name: what the voice says.
 WORDS = {
     "how": "how many", "one": "one", "two": "two", "three": "three", "four": "four", "five": "five",
@@ -29,7 +32,7 @@ def main():
     recogniser = shutil.which("pocketsphinx_continuous")
     if not recogniser or not shutil.which("sox"):
         print("skipped: no pocketsphinx_continuous or sox")
-        return 0
+        return SKIPPED
     with tempfile.TemporaryDirectory() as tmp:
         grammar = os.path.join(tmp, "words.jsgf")
         with open(grammar, "w") as f:

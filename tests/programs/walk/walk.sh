@@ -6,9 +6,10 @@ set -u
 suite=$1
 out=$2
 
+# Exit code 77: CTest counts the test as skipped (its SKIP_RETURN_CODE).
 if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
-    echo "skipped: no Xvfb"
-    exit 0
+    echo "skipped: no Xvfb (xvfb-run and xdotool are needed)"
+    exit 77
 fi
 if [ -z "${WALK_DISPLAY_READY:-}" ]; then
     WALK_DISPLAY_READY=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"

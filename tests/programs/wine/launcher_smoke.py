@@ -17,7 +17,8 @@ NUMBOLO_TOY = (215, 160, 150, 100)  # the toy's rectangle in the launcher's clie
 
 def skip(reason):
     print(f"skipped: no Wine ({reason})")
-    sys.exit(0)
+    # CTest counts the test as skipped on this exit code (its SKIP_RETURN_CODE).
+    sys.exit(77)
 
 
 def run(args, timeout=30, **kwargs):
