@@ -85,6 +85,8 @@ function(add_brimble_library file)
         add_custom_target(${target} ALL DEPENDS ${BRIMBLE_SUITE_DIR}/${file})
     endif()
     add_dependencies(suite ${target})
+    # The libraries the build declares, for the tests that check what a library holds.
+    set_property(GLOBAL APPEND PROPERTY BRIMBLE_SUITE_LIBRARIES ${file})
 endfunction()
 
 # The include folders of a script: its own folder, common/, the art folders of its ART targets

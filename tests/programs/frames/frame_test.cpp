@@ -3,8 +3,9 @@
 #include "png_image.h"
 #include "scenario.h"
 
-#include <filesystem>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace brimble::test;
 
@@ -188,18 +189,27 @@ namespace {
 struct MusicButton {
     const char* program;
     int x, y;              // the middle of the music control
-    const char* pictures;  // the file its pictures come from
+    const char* library;   // the library its pictures come from; nullptr: the program itself
 };
 
 const MusicButton music_buttons[] = {
-    { "puzzles", 575, 230, "puzzles" },
+    { "puzzles", 575, 230, nullptr },
     { "daubery", 120, 415, "Keys.dll" },
     { "quibbet", 570, 63, "pic24.dll" },
 };
 
-bool in_suite(const char* name)
+// Whether the build declares `name` as a library of the suite (not whether its file is there:
+// a declared library that is missing must fail the check that needs it).
+bool declared_library(std::string_view name)
 {
-    return std::filesystem::exists(std::filesystem::path(suite_dir()) / name);
+    std::string_view declared = BRIMBLE_SUITE_LIBRARIES;
+    while (!declared.empty()) {
+        size_t comma = declared.find(',');
+        if (declared.substr(0, comma) == name)
+            return true;
+        declared.remove_prefix(comma == std::string_view::npos ? declared.size() : comma + 1);
+    }
+    return false;
 }
 
 const Activity& activity_named(const char* program)
@@ -234,8 +244,12 @@ TEST(Frame, MusicControlTurnsTheSongOffAndOnAndShowsIt)
         ASSERT_GE(reopened, 0) << run.describe();
         EXPECT_EQ(run.events_starting(song_open(activity)).size(), 2u) << run.describe();
 
-        if (!in_suite(button.pictures))
-            continue; // without its pictures the control cannot show the state
+        if (button.library && !declared_library(button.library)) {
+            // Not built yet: without its pictures the control cannot show the state.
+            std::printf("not checked: the look of %s's music control, %s is no library of the build yet\n",
+                        button.program, button.library);
+            continue;
+        }
         Image on = shot_part(run, "on.png", button.x, button.y);
         Image off = shot_part(run, "off.png", button.x, button.y);
         Image again = shot_part(run, "again.png", button.x, button.y);
