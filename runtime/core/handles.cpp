@@ -25,7 +25,6 @@ void* HandleTable::add(std::unique_ptr<Object> object)
     uintptr_t value = (uintptr_t(slot.generation) << index_bits) | (index + 1);
     object->m_handle = reinterpret_cast<void*>(value);
     slot.object = std::move(object);
-    ++m_live;
     return slot.object->m_handle;
 }
 
@@ -52,7 +51,6 @@ std::unique_ptr<Object> HandleTable::remove(const void* handle)
     auto object = std::move(slot.object);
     slot.generation = uint16_t(slot.generation == 0x7fff ? 1 : slot.generation + 1);
     m_free.push_back(index);
-    --m_live;
     return object;
 }
 

@@ -59,7 +59,6 @@ public:
         return static_cast<T*>(get(handle, T::object_kind));
     }
     std::unique_ptr<Object> remove(const void* handle);
-    size_t live_count() const { return m_live; }
 
 private:
     struct Slot {
@@ -68,7 +67,6 @@ private:
     };
     std::vector<Slot> m_slots;
     std::vector<uint32_t> m_free;
-    size_t m_live { 0 };
 };
 
 HandleTable& handles();

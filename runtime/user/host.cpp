@@ -72,6 +72,7 @@ void reset_for_tests()
     reset_timers();
     reset_focus();
     reset_input();
+    reset_cursors();
     reset_menus();
     reset_classes();
 }

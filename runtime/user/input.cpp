@@ -293,12 +293,6 @@ std::optional<backend::Event> take_answer(backend::Event::Kind kind)
     return std::nullopt;
 }
 
-void set_key_down(int vk, bool down)
-{
-    uint8_t& k = state().keys[size_t(vk & 0xff)];
-    k = down ? uint8_t(k | 0x80) : uint8_t(k & ~0x80);
-}
-
 core::Point cursor_position() { return state().cursor; }
 
 void reset_input() { state() = InputState {}; }

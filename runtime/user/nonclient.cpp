@@ -91,12 +91,6 @@ core::Rect system_menu_box(const Window& w)
     return core::Rect::from_size(f.border, f.border, size, size);
 }
 
-bool caption_active(HWND hwnd)
-{
-    Window* w = window_of(hwnd);
-    return w && w->frame_active;
-}
-
 void paint_nonclient(HWND hwnd)
 {
     Window* w = window_of(hwnd);

@@ -53,7 +53,6 @@ void paint_desktop(const core::Region& area);
 void paint_nonclient(HWND hwnd);
 LRESULT hit_test(HWND hwnd, core::Point screen);
 core::Rect system_menu_box(const Window& w); // window coordinates
-bool caption_active(HWND hwnd);
 
 // input.cpp
 // Turns one input event into the message it gives (with the sends that go before it);
@@ -61,7 +60,6 @@ bool caption_active(HWND hwnd);
 std::optional<MSG> translate_input(const backend::Event& event, bool dry_run);
 bool is_window_input(const backend::Event& event);
 void handle_host_event(const backend::Event& event);
-void set_key_down(int vk, bool down);
 void reset_input();
 core::Point cursor_position();
 

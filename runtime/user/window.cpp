@@ -411,12 +411,6 @@ void destroy_window(HWND hwnd)
     free_window(hwnd);
 }
 
-void set_window_position(HWND hwnd, core::Rect new_rect, bool redraw)
-{
-    SetWindowPos(hwnd, nullptr, new_rect.left, new_rect.top, new_rect.width(), new_rect.height(),
-        SWP_NOZORDER | SWP_NOACTIVATE | (redraw ? 0 : SWP_NOREDRAW));
-}
-
 void reset_windows()
 {
     for (HWND h : tree().all)

@@ -110,9 +110,6 @@ core::Region visible_region(HWND hwnd, bool client_only);
 // Window messages through the current window procedure.
 LRESULT send(HWND hwnd, UINT msg, WPARAM wparam = 0, LPARAM lparam = 0);
 
-// Moves/sizes a window, with the messages and the repainting that go with it.
-void set_window_position(HWND hwnd, core::Rect new_rect, bool redraw);
-
 void destroy_window(HWND hwnd);
 
 // All live windows, for tests and clean-up.
