@@ -138,6 +138,8 @@ HBITMAP default_bitmap()
     return bitmap;
 }
 
+namespace {
+
 HBRUSH create_brush(const LOGBRUSH& log)
 {
     LOGBRUSH l = log;
@@ -155,6 +157,8 @@ HBRUSH create_brush(const LOGBRUSH& log)
     }
     l.lbColor &= 0xffffff;
     return static_cast<HBRUSH>(add_object<Brush>(l));
+}
+
 }
 
 }

@@ -68,8 +68,6 @@ bool ellipse_span(const core::Rect& box, int inset, int y, int& first, int& last
     return last > first;
 }
 
-}
-
 bool rectangle(DeviceContext& dc, int left, int top, int right, int bottom)
 {
     core::Rect box = ordered(dc, left, top, right, bottom);
@@ -154,6 +152,8 @@ bool line_to(DeviceContext& dc, int x, int y)
     }
     dc.changed(dirty);
     return true;
+}
+
 }
 
 }

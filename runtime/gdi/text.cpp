@@ -58,8 +58,6 @@ void draw_glyph(DeviceContext& dc, core::Surface& surface, const Glyph& g, int x
     }
 }
 
-}
-
 bool text_out(DeviceContext& dc, int x, int y, const char* text, int count)
 {
     core::Surface* surface = dc.surface();
@@ -112,6 +110,8 @@ bool text_out(DeviceContext& dc, int x, int y, const char* text, int count)
     }
     dc.changed(dirty.intersected(dc.clip().bounds()));
     return true;
+}
+
 }
 
 }

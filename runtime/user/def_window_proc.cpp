@@ -6,8 +6,6 @@
 
 namespace user {
 
-void minimize(HWND hwnd);
-
 namespace {
 
 LRESULT set_cursor(HWND hwnd, WPARAM wparam, LPARAM lparam)

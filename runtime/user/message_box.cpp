@@ -116,9 +116,9 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         text = "";
     if (!caption)
         caption = "Error";
-    char style[16];
-    std::snprintf(style, sizeof style, "%x", type);
-    core::log_event("msgbox", core::quoted(caption) + " " + core::quoted(text) + " " + style);
+    char type_text[16];
+    std::snprintf(type_text, sizeof type_text, "%x", type);
+    core::log_event("msgbox", core::quoted(caption) + " " + core::quoted(text) + " " + type_text);
     if (owner)
         owner = window_of(owner) ? root_of(owner) : nullptr;
 

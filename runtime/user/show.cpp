@@ -62,6 +62,8 @@ void minimize(HWND hwnd)
         activate_other_than(hwnd);
 }
 
+namespace {
+
 void restore(HWND hwnd)
 {
     Window* w = window_of(hwnd);
@@ -87,6 +89,8 @@ void restore(HWND hwnd)
         return;
     send(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->client.width(), w->client.height()));
     notify_main_window_changed();
+}
+
 }
 
 }

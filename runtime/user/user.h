@@ -49,6 +49,10 @@ void update_now(HWND hwnd, bool children);
 HWND window_needing_paint(HWND filter);
 void paint_desktop(const core::Region& area);
 
+// show.cpp
+// Minimises a top-level window, as the system menu's Minimize does.
+void minimize(HWND hwnd);
+
 // nonclient.cpp
 void paint_nonclient(HWND hwnd);
 LRESULT hit_test(HWND hwnd, core::Point screen);

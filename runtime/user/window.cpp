@@ -161,11 +161,11 @@ core::Region visible_region(HWND hwnd, bool client_only)
     for (Window* c = w; is_child_window(*c); c = window_of(c->parent)) {
         if (!(c->style & WS_CLIPSIBLINGS))
             continue;
-        for (HWND s : siblings_of(*c)) {
-            if (s == c->hwnd())
+        for (HWND sibling : siblings_of(*c)) {
+            if (sibling == c->hwnd())
                 break;
-            if (is_really_visible(s))
-                region.subtract(window_screen_rect(*window_of(s)));
+            if (is_really_visible(sibling))
+                region.subtract(window_screen_rect(*window_of(sibling)));
         }
     }
     if (w->style & WS_CLIPCHILDREN)

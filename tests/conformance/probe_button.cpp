@@ -16,7 +16,7 @@ static void log_draw_item(const DRAWITEMSTRUCT* item)
         (unsigned)item->itemAction, (unsigned)(item->itemState & (ODS_SELECTED | ODS_FOCUS | ODS_DISABLED)));
 }
 
-LRESULT CALLBACK ButtonSpy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK ButtonSpy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SETFOCUS:
@@ -32,7 +32,7 @@ LRESULT CALLBACK ButtonSpy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return CallWindowProcA(button_proc, hwnd, message, wParam, lParam);
 }
 
-LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PARENTNOTIFY:

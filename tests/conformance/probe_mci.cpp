@@ -72,7 +72,7 @@ static const char* notify_name(WPARAM code)
     return "unknown";
 }
 
-LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case MM_MCINOTIFY:

@@ -22,7 +22,7 @@ static const char* focus_name(HWND focus)
     return box && focus && GetParent(focus) == box ? "in the box" : probe_window_name(focus);
 }
 
-LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND box, focus;
     int result;

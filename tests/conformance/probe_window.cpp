@@ -27,7 +27,7 @@ static const char* message_name(UINT message)
     return NULL;
 }
 
-LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const char* name = message_name(message);
     PAINTSTRUCT ps;

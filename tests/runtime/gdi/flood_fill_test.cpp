@@ -26,10 +26,10 @@ void draw_outline(Canvas& c, bool gap)
 }
 
 struct Brush {
-    Brush(HDC dc, COLORREF color)
-        : dc(dc)
+    Brush(HDC on, COLORREF color)
+        : dc(on)
         , brush(CreateSolidBrush(color))
-        , old(SelectObject(dc, brush))
+        , old(SelectObject(on, brush))
     {
     }
     ~Brush()

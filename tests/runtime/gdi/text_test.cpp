@@ -9,10 +9,10 @@ namespace {
 constexpr COLORREF white = RGB(255, 255, 255);
 
 struct Selected {
-    Selected(HDC dc, HFONT font)
-        : dc(dc)
-        , font(font)
-        , old(SelectObject(dc, font))
+    Selected(HDC on, HFONT chosen)
+        : dc(on)
+        , font(chosen)
+        , old(SelectObject(on, chosen))
     {
     }
     ~Selected()
