@@ -1,6 +1,7 @@
 // The runtime's settings, read from the BRIMBLE_* environment variables.
 #include "core/settings.h"
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +94,44 @@ std::string program_name_of(const char* argv0)
     return name.empty() ? std::string("program") : std::string(name);
 }
 
+// $XDG_DATA_HOME/brimble, or ~/.local/share/brimble; a relative XDG_DATA_HOME is ignored, as the
+// XDG base directory rules say.
+std::string user_data_folder(const std::string& fallback)
+{
+    if (auto value = env("XDG_DATA_HOME"); value && value->front() == '/')
+        return without_trailing_slash(std::string(*value)) + "/brimble";
+    if (auto home = env("HOME"); home && home->front() == '/')
+        return without_trailing_slash(std::string(*home)) + "/.local/share/brimble";
+    return fallback;
+}
+
+struct Fault {
+    int64_t kill_at_change { 0 };
+    int64_t disk_full_after { -1 };
+};
+
+std::optional<Fault> parse_fault(std::string_view text)
+{
+    constexpr std::string_view kill = "kill-at-change:";
+    constexpr std::string_view full = "disk-full-after:";
+    Fault fault;
+    if (text.starts_with(kill)) {
+        auto n = parse_integer(text.substr(kill.size()));
+        if (!n || *n < 1)
+            return std::nullopt;
+        fault.kill_at_change = *n;
+        return fault;
+    }
+    if (text.starts_with(full)) {
+        auto n = parse_integer(text.substr(full.size()));
+        if (!n || *n < 0)
+            return std::nullopt;
+        fault.disk_full_after = *n;
+        return fault;
+    }
+    return std::nullopt;
+}
+
 }
 
 void init_settings(const char* argv0)
@@ -157,8 +196,19 @@ void init_settings(const char* argv0)
         std::error_code error;
         auto absolute = std::filesystem::absolute(std::filesystem::path(*value), error);
         s.suite_dir = without_trailing_slash(error ? std::string(*value) : absolute.lexically_normal().string());
+        s.data_dir = s.suite_dir;
     } else {
         s.suite_dir = program_folder();
+        s.data_dir = user_data_folder(s.suite_dir);
+    }
+
+    if (auto value = env("BRIMBLE_FAULT")) {
+        if (auto fault = parse_fault(*value)) {
+            s.fault_kill_at_change = fault->kill_at_change;
+            s.fault_disk_full_after = fault->disk_full_after;
+        } else {
+            complain("BRIMBLE_FAULT", *value, "kill-at-change:N or disk-full-after:BYTES");
+        }
     }
 
     if (auto value = env("BRIMBLE_SCRIPT"))

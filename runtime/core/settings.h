@@ -27,6 +27,12 @@ struct Settings {
     bool midi_device { true }; // false with BRIMBLE_MIDI=none: midiOutOpen finds no device
     uint32_t tick0 { 0 };
     std::string suite_dir; // absolute, without a trailing slash
+    // Where the files a program creates under a bare name go, and where a bare name is looked up
+    // first: BRIMBLE_DIR when given, else the user's data folder ($XDG_DATA_HOME/brimble).
+    std::string data_dir;
+    // BRIMBLE_FAULT, for tests of what survives a failing disk or a killed program.
+    int64_t fault_kill_at_change { 0 };      // kill-at-change:N, the Nth changing file call kills the process
+    int64_t fault_disk_full_after { -1 };    // disk-full-after:BYTES, writes beyond BYTES in all fail
     ExecMode exec { ExecMode::Log }; // without BRIMBLE_EXEC it follows the backend: run under sdl
     bool exec_given { false };
     std::string program_name; // the running program's bare name, "brimble"

@@ -55,6 +55,11 @@
 #define FILE_ATTRIBUTE_NORMAL 0x00000080
 #define INVALID_SET_FILE_POINTER ((DWORD)-1)
 
+// MoveFileEx.
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
+#define MOVEFILE_COPY_ALLOWED 0x00000002
+#define MOVEFILE_WRITE_THROUGH 0x00000008
+
 // Errors of WinExec and GetLastError.
 #define ERROR_SUCCESS 0
 #define NO_ERROR 0
@@ -63,8 +68,11 @@
 #define ERROR_ACCESS_DENIED 5
 #define ERROR_INVALID_HANDLE 6
 #define ERROR_NOT_ENOUGH_MEMORY 8
+#define ERROR_NOT_SAME_DEVICE 17
+#define ERROR_HANDLE_DISK_FULL 39
 #define ERROR_BAD_FORMAT 11
 #define ERROR_INVALID_PARAMETER 87
+#define ERROR_DISK_FULL 112
 #define ERROR_INSUFFICIENT_BUFFER 122
 #define ERROR_MOD_NOT_FOUND 126
 #define ERROR_PROC_NOT_FOUND 127
@@ -140,7 +148,10 @@ WINBASEAPI BOOL WINAPI WriteFile(HANDLE file, LPCVOID buffer, DWORD bytes, LPDWO
 WINBASEAPI DWORD WINAPI SetFilePointer(HANDLE file, LONG distance, LONG* distance_high, DWORD method);
 WINBASEAPI DWORD WINAPI GetFileSize(HANDLE file, LPDWORD size_high);
 WINBASEAPI BOOL WINAPI CloseHandle(HANDLE object);
+WINBASEAPI BOOL WINAPI FlushFileBuffers(HANDLE file);
 WINBASEAPI BOOL WINAPI DeleteFileA(LPCSTR file_name);
+WINBASEAPI BOOL WINAPI MoveFileA(LPCSTR existing_name, LPCSTR new_name);
+WINBASEAPI BOOL WINAPI MoveFileExA(LPCSTR existing_name, LPCSTR new_name, DWORD flags);
 
 // Profiles.
 WINBASEAPI UINT WINAPI GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT default_value, LPCSTR file_name);
@@ -174,6 +185,8 @@ BRIMBLE_EXTERN_C int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPST
 #define GetProfileString GetProfileStringA
 #define CreateFile CreateFileA
 #define DeleteFile DeleteFileA
+#define MoveFile MoveFileA
+#define MoveFileEx MoveFileExA
 #define lstrlen lstrlenA
 #define lstrcpy lstrcpyA
 #define lstrcpyn lstrcpynA

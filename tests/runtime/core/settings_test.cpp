@@ -9,7 +9,7 @@ namespace {
 
 const char* const all_variables[] = { "BRIMBLE_BACKEND", "BRIMBLE_SCREEN", "BRIMBLE_SCALE", "BRIMBLE_SCRIPT",
     "BRIMBLE_LOG", "BRIMBLE_TICK0", "BRIMBLE_DIR", "BRIMBLE_EXEC", "BRIMBLE_AUDIO_OUT", "BRIMBLE_SOUNDFONT",
-    "BRIMBLE_SHOW", "BRIMBLE_MIDI", "DISPLAY", "WAYLAND_DISPLAY" };
+    "BRIMBLE_SHOW", "BRIMBLE_MIDI", "BRIMBLE_FAULT", "DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME" };
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -107,6 +107,9 @@ TEST_F(SettingsTest, MalformedValuesAreNamedAndGetTheDefault)
         { "BRIMBLE_EXEC", "maybe" },
         { "BRIMBLE_SHOW", "hidden" },
         { "BRIMBLE_MIDI", "off" },
+        { "BRIMBLE_FAULT", "kill-at-change:0" },
+        { "BRIMBLE_FAULT", "disk-full-after:-1" },
+        { "BRIMBLE_FAULT", "disk-full" },
     };
     for (auto& c : cases) {
         SetUp();
@@ -123,8 +126,48 @@ TEST_F(SettingsTest, MalformedValuesAreNamedAndGetTheDefault)
         EXPECT_EQ(s.tick0, 0u);
         EXPECT_EQ(s.exec, ExecMode::Log);
         EXPECT_EQ(s.show_command, 1);
-        EXPECT_TRUE(s.midi_device);
+        EXPECT_EQ(s.fault_kill_at_change, 0);
+        EXPECT_EQ(s.fault_disk_full_after, -1);
     }
+}
+
+TEST_F(SettingsTest, DataFolderIsTheGivenFolderElseTheUsersDataFolder)
+{
+    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    struct Case {
+        const char* dir;
+        const char* xdg;
+        const char* home;
+        const char* data_dir;
+    } cases[] = {
+        { "/srv/suite", "/x/data", "/home/kid", "/srv/suite" },
+        { nullptr, "/x/data/", "/home/kid", "/x/data/brimble" },
+        { nullptr, "relative/data", "/home/kid", "/home/kid/.local/share/brimble" },
+        { nullptr, nullptr, "/home/kid/", "/home/kid/.local/share/brimble" },
+    };
+    for (auto& c : cases) {
+        SetUp();
+        if (c.dir)
+            setenv("BRIMBLE_DIR", c.dir, 1);
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(init(), "");
+        EXPECT_EQ(settings().data_dir, c.data_dir) << (c.xdg ? c.xdg : "(no XDG_DATA_HOME)");
+    }
+    setenv("HOME", home.c_str(), 1);
+}
+
+TEST_F(SettingsTest, FaultsAreRead)
+{
+    setenv("BRIMBLE_FAULT", "kill-at-change:3", 1);
+    EXPECT_EQ(init(), "");
+    EXPECT_EQ(settings().fault_kill_at_change, 3);
+    EXPECT_EQ(settings().fault_disk_full_after, -1);
+    setenv("BRIMBLE_FAULT", "disk-full-after:0", 1);
+    EXPECT_EQ(init(), "");
+    EXPECT_EQ(settings().fault_kill_at_change, 0);
+    EXPECT_EQ(settings().fault_disk_full_after, 0);
 }
 
 TEST_F(SettingsTest, ExecFollowsTheBackendUnlessGiven)

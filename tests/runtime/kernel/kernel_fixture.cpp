@@ -1,6 +1,7 @@
 // The fixture of the kernel tests.
 #include "kernel_fixture.h"
 #include "core/settings.h"
+#include "kernel/file.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,6 +34,10 @@ void KernelTest::SetUp()
     m_old_cwd = std::filesystem::current_path().string();
     auto& s = core::mutable_settings();
     s.suite_dir = m_suite;
+    s.data_dir = m_suite;
+    s.fault_kill_at_change = 0;
+    s.fault_disk_full_after = -1;
+    kernel::reset_file_faults();
     s.program_name = "kernel_tests";
     s.exec = core::ExecMode::Log;
     s.tick0 = 0;
