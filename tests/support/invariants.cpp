@@ -1,6 +1,7 @@
 // The rules of every run, checked on its event log.
 #include "invariants.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -51,20 +52,21 @@ uint32_t script_duration_ms(const std::string& script)
     return uint32_t(std::min<uint64_t>(total, UINT32_MAX));
 }
 
-std::vector<std::string> broken_invariants(const RunResult& run, const InvariantOptions& options)
+std::vector<BrokenRule> broken_rules(const RunResult& run, const InvariantOptions& options)
 {
-    std::vector<std::string> broken;
+    std::vector<BrokenRule> broken;
+    auto add = [&](const char* rule, std::string text) { broken.push_back({ rule, std::move(text) }); };
     std::string errors = run.stderr_text;
     if (run.exit_code == -1) {
-        broken.push_back("the run did not end by itself: " + run.kill_reason);
+        add("killed", "the run did not end by itself: " + run.kill_reason);
         errors.resize(errors.size() - std::min(errors.size(), run.kill_reason.size() + 3));
     } else if (run.exit_code != 0) {
-        broken.push_back("the program ended with exit code " + std::to_string(run.exit_code));
+        add("exit-code", "the program ended with exit code " + std::to_string(run.exit_code));
     }
     if (!errors.empty())
-        broken.push_back("the program wrote to standard error: " + errors.substr(0, 2000));
+        add("stderr", "the program wrote to standard error: " + errors.substr(0, 2000));
     if (run.log.empty() || !without_time(run.log.front()).starts_with("start ")) {
-        broken.push_back("the log does not begin with start");
+        add("no-start", "the log does not begin with start");
         return broken;
     }
 
@@ -78,27 +80,27 @@ std::vector<std::string> broken_invariants(const RunResult& run, const Invariant
         const std::string& line = run.log[i];
         std::optional<uint32_t> time = time_of_line(line);
         if (!time) {
-            broken.push_back(line_ref(i, line) + " has no time");
+            add("no-time", line_ref(i, line) + " has no time");
             continue;
         }
         if (*time < last_time)
-            broken.push_back(line_ref(i, line) + ": time went back from " + std::to_string(last_time));
+            add("time-back", line_ref(i, line) + ": time went back from " + std::to_string(last_time));
         last_time = *time;
         std::string event = without_time(line);
         if (quit_seen) {
-            broken.push_back(line_ref(i, line) + " was logged after quit");
+            add("after-quit", line_ref(i, line) + " was logged after quit");
             break;
         }
         if (event.starts_with("mci open ")) {
             int device = opened_device(event);
             if (event.ends_with("-> error 265"))
-                broken.push_back(line_ref(i, line) + ": a song was opened while another was open");
+                add("two-songs", line_ref(i, line) + ": a song was opened while another was open");
             if (device < 0)
                 continue;
             if (!open_songs.empty())
-                broken.push_back(line_ref(i, line) + ": two songs open at once");
+                add("two-songs", line_ref(i, line) + ": two songs open at once");
             if (song_started && !may_start_again)
-                broken.push_back(line_ref(i, line) + ": the song started again without its end, a failure or a stop before");
+                add("restart", line_ref(i, line) + ": the song started again without its end, a failure or a stop before");
             open_songs.insert(device);
             song_started = true;
             may_start_again = false;
@@ -114,16 +116,16 @@ std::vector<std::string> broken_invariants(const RunResult& run, const Invariant
             may_start_again = true;
         } else if (event == "midi open -> ok") {
             if (midi_open)
-                broken.push_back(line_ref(i, line) + ": the MIDI output was opened twice");
+                add("midi-twice", line_ref(i, line) + ": the MIDI output was opened twice");
             midi_open = true;
         } else if (event == "midi close") {
             midi_open = false;
         } else if (event.starts_with("quit")) {
             quit_seen = true;
             for (int device : open_songs)
-                broken.push_back("song device " + std::to_string(device) + " still open at quit");
+                add("open-at-quit", "song device " + std::to_string(device) + " still open at quit");
             if (midi_open)
-                broken.push_back("the MIDI output still open at quit");
+                add("open-at-quit", "the MIDI output still open at quit");
         }
     }
     // A rule broken in a loop is told a few times, not once per line of a huge log.
@@ -131,14 +133,22 @@ std::vector<std::string> broken_invariants(const RunResult& run, const Invariant
     if (broken.size() > told) {
         size_t more = broken.size() - told;
         broken.resize(told);
-        broken.push_back("... and " + std::to_string(more) + " more");
+        add("more", "... and " + std::to_string(more) + " more");
     }
     if (options.expect_quit && !quit_seen)
-        broken.push_back("no quit after the Close that ends the script");
+        add("no-quit", "no quit after the Close that ends the script");
     if (last_time > uint64_t(options.script_ms) + options.slack_ms)
-        broken.push_back("the log goes on to " + std::to_string(last_time) + " ms, past the script's " +
-                         std::to_string(options.script_ms) + " ms and its slack of " + std::to_string(options.slack_ms));
+        add("too-long", "the log goes on to " + std::to_string(last_time) + " ms, past the script's " +
+                            std::to_string(options.script_ms) + " ms and its slack of " + std::to_string(options.slack_ms));
     return broken;
+}
+
+std::vector<std::string> broken_invariants(const RunResult& run, const InvariantOptions& options)
+{
+    std::vector<std::string> texts;
+    for (const BrokenRule& broken : broken_rules(run, options))
+        texts.push_back(broken.text);
+    return texts;
 }
 
 }

@@ -1,0 +1,73 @@
+// What the monkey knows of each program: its system-menu items, the controls of its dialogs and
+// the places of its controls, as the programs' headers and layouts give them.
+#include "monkey.h"
+
+namespace brimble::monkey {
+
+namespace {
+
+std::vector<Spot> numbolo_spots()
+{
+    std::vector<Spot> spots = { { 563, 60, 1 }, { 563, 110, 4 } }; // Exit, Music
+    for (int mode = 0; mode < 4; mode++)
+        spots.push_back({ 565, 165 + 50 * mode, 4 });
+    for (int n = 0; n < 9; n++)
+        spots.push_back({ 77 + 52 * n, 392, 3 });
+    spots.push_back({ 546, 392, 3 }); // ten
+    return spots;
+}
+
+std::vector<Spot> daubery_spots()
+{
+    std::vector<Spot> spots = { { 55, 415, 1 }, { 120, 415, 4 }, { 185, 415, 3 }, { 250, 415, 3 } };
+    for (int colour = 0; colour < 12; colour++) {
+        spots.push_back({ 316 + 24 * colour, 367, 2 }); // brush colours
+        spots.push_back({ 316 + 24 * colour, 414, 2 }); // crayon colours
+    }
+    return spots;
+}
+
+std::vector<Spot> plinkety_spots()
+{
+    std::vector<Spot> spots = { { 97, 120, 1 } }; // Exit
+    const int key_middles[][2] = { { 182, 287 }, { 211, 287 }, { 272, 287 }, { 304, 287 }, { 335, 287 },
+        { 395, 287 }, { 426, 287 }, { 161, 320 }, { 191, 320 }, { 226, 320 }, { 255, 320 }, { 287, 320 },
+        { 319, 320 }, { 351, 320 }, { 380, 320 }, { 413, 320 }, { 445, 320 }, { 471, 320 } };
+    for (const auto& key : key_middles)
+        spots.push_back({ key[0], key[1], 3 });
+    return spots;
+}
+
+std::vector<Program> make_programs()
+{
+    return {
+        // The toys and the light switch end the launcher, so they are clicked seldom.
+        { "brimble", { 120 }, {}, {},
+          { { 75, 380, 1 }, { 290, 210, 1 }, { 235, 400, 1 }, { 560, 240, 1 }, { 465, 345, 1 }, { 517, 75, 1 } }, 5 },
+        { "numbolo", { 11, 14 }, {}, {}, numbolo_spots(), 50 },
+        { "puzzles", { 11, 15 }, { 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111 }, { 111 },
+          { { 575, 160, 1 }, { 575, 230, 4 }, { 575, 300, 4 } }, 30 },
+        { "daubery", { 1, 2, 11 }, {}, {}, daubery_spots(), 40 },
+        { "quibbet", { 11 }, {}, {}, { { 72, 63, 1 }, { 570, 63, 4 } }, 20 },
+        { "plinkety", { 10 }, {}, {}, plinkety_spots(), 50 },
+    };
+}
+
+}
+
+const std::vector<Program>& programs()
+{
+    static const std::vector<Program> table = make_programs();
+    return table;
+}
+
+const Program* find_program(const std::string& name)
+{
+    for (const Program& program : programs()) {
+        if (name == program.name)
+            return &program;
+    }
+    return nullptr;
+}
+
+}
