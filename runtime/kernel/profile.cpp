@@ -134,7 +134,9 @@ DWORD copy_text(std::string_view text, LPSTR buffer, DWORD size)
     if (!buffer || size == 0)
         return 0;
     size_t count = std::min<size_t>(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), count);
+    // An empty value may have no characters at all to point at.
+    if (count)
+        std::memcpy(buffer, text.data(), count);
     buffer[count] = '\0';
     return DWORD(count);
 }
@@ -153,12 +155,14 @@ DWORD copy_list(const std::vector<std::string_view>& names, LPSTR buffer, DWORD 
     for (auto name : names) {
         if (at + name.size() + 1 > size - 1) {
             size_t room = size - 1 - at;
-            std::memcpy(buffer + at, name.data(), room);
+            if (room)
+                std::memcpy(buffer + at, name.data(), room);
             buffer[size - 2] = '\0';
             buffer[size - 1] = '\0';
             return size - 2;
         }
-        std::memcpy(buffer + at, name.data(), name.size());
+        if (!name.empty())
+            std::memcpy(buffer + at, name.data(), name.size());
         at += name.size();
         buffer[at++] = '\0';
     }
