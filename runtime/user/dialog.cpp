@@ -256,7 +256,12 @@ HWND create_dialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LP
     auto bytes = kernel::resource_bytes(instance, RT_DIALOG, name);
     if (!bytes)
         return nullptr;
-    auto t = parse(*bytes);
+    return create_dialog_from_bytes(instance, *bytes, owner, proc, param);
+}
+
+HWND create_dialog_from_bytes(HINSTANCE instance, std::span<const uint8_t> bytes, HWND owner, DLGPROC proc, LPARAM param)
+{
+    auto t = parse(bytes);
     if (!t)
         return nullptr;
     return create_from_template(instance, *t, owner, proc, param);

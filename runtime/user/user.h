@@ -5,6 +5,7 @@
 #include "core/region.h"
 #include "user/window.h"
 #include <optional>
+#include <span>
 #include <string>
 #include <windows.h>
 
@@ -87,6 +88,8 @@ HWND next_in_group(HWND dialog, HWND control, bool previous);
 HWND next_tab_stop(HWND dialog, HWND control, bool previous);
 HWND first_tab_stop(HWND dialog);
 HWND create_dialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param);
+// The same from the bytes of a dialog template; nullptr when they do not hold a whole one.
+HWND create_dialog_from_bytes(HINSTANCE instance, std::span<const uint8_t> bytes, HWND owner, DLGPROC proc, LPARAM param);
 // Logs `end_kind RESULT` when the box has ended, before the owner gets the activation back.
 INT_PTR run_modal(HWND dialog, HWND owner, const char* end_kind);
 int dialog_base_x();
