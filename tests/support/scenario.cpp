@@ -81,6 +81,18 @@ void fill_folder(const fs::path& folder, const RunOptions& options)
         options.prepare(folder.string());
 }
 
+constexpr uid_t nobody = 65534;
+
+// Gives the run folder and what it holds (not what its links point to) to nobody.
+void hand_over(const fs::path& folder)
+{
+    std::error_code error;
+    if (lchown(folder.c_str(), nobody, nobody) != 0)
+        return;
+    for (auto& entry : fs::recursive_directory_iterator(folder, error))
+        (void)lchown(entry.path().c_str(), nobody, nobody);
+}
+
 std::vector<std::string> environment_for(const fs::path& folder, const RunOptions& options)
 {
     std::vector<std::string> env;
@@ -100,6 +112,20 @@ std::vector<std::string> environment_for(const fs::path& folder, const RunOption
     return env;
 }
 
+}
+
+bool can_run_unprivileged()
+{
+    if (geteuid() != 0)
+        return true;
+    // Whether this root may change its user (a container may not let it).
+    pid_t pid = fork();
+    if (pid == 0)
+        _exit(setgid(nobody) == 0 && setuid(nobody) == 0 ? 0 : 1);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string suite_dir()
@@ -133,6 +159,8 @@ RunResult run_program(const RunOptions& options)
     result.folder = std::make_shared<RunFolder>(folder_path);
     fs::path folder(folder_path);
     fill_folder(folder, options);
+    if (options.unprivileged && geteuid() == 0)
+        hand_over(folder);
 
     fs::path program = fs::path(suite_dir()) / options.program;
     std::vector<std::string> env = environment_for(folder, options);
@@ -153,6 +181,10 @@ RunResult run_program(const RunOptions& options)
             _exit(126);
         FILE* err = std::freopen(stderr_path.c_str(), "w", stderr);
         (void)err;
+        if (options.unprivileged && geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) {
+            std::fprintf(stderr, "cannot become nobody: %s\n", std::strerror(errno));
+            _exit(125);
+        }
         char* argv[] = { program_text.data(), nullptr };
         execve(program_text.c_str(), argv, envp.data());
         std::fprintf(stderr, "cannot start %s: %s\n", program_text.c_str(), std::strerror(errno));

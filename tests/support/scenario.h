@@ -22,6 +22,9 @@ struct RunOptions {
     std::function<void(const std::string& folder)> prepare; // changes the filled run folder before the start
     int timeout_seconds { 120 };         // a run still going then is killed and reported as exit code -1
     uint64_t max_log_bytes { 64u << 20 }; // a run whose log grows past this is killed the same way
+    // Run as a user without privileges (nobody), so that file permissions hold as they do for
+    // a person; the run folder is handed to that user. Needs root or that user already.
+    bool unprivileged { false };
 };
 
 class RunFolder;
@@ -50,6 +53,10 @@ struct RunResult {
 // files a program may write), the script as "script.txt" and the log as "events.log". A script
 // with a line the runtime cannot play fails the current test.
 RunResult run_program(const RunOptions& options);
+
+// Whether runs with RunOptions::unprivileged can be made here: as root (which may change to
+// nobody), or as a user who is not root already.
+bool can_run_unprivileged();
 
 // "1234 mci play 1 -> ok" -> "mci play 1 -> ok"; a line without a time stays as it is.
 std::string without_time(std::string_view line);
