@@ -46,4 +46,4 @@ TEST_P(Monkey, FixedSeedsKeepEveryRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, Monkey, testing::ValuesIn(all_programs()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& program) { return program.param; });

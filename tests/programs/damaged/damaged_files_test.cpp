@@ -205,4 +205,4 @@ TEST_P(DamagedFiles, UnreadableFilesToo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, DamagedFiles, testing::ValuesIn(table()),
-                         [](const testing::TestParamInfo<ProgramFiles>& info) { return std::string(info.param.program); });
+                         [](const testing::TestParamInfo<ProgramFiles>& row) { return std::string(row.param.program); });
