@@ -189,10 +189,10 @@ def nearest16(colour):
 
 
 # The 50% mixes a designed 16-colour picture may use: a checkerboard of two table colours that
-# reads as a tone of its own (orange, pink, sand, sky, ...). Pairs far apart in lightness would
-# show their grain, so only neighbours are offered.
-MIX_PAIRS = [(a, b) for a in range(16) for b in range(a + 1, 16)
-             if abs(_opponent(PALETTE16[a])[0] - _opponent(PALETTE16[b])[0]) < 110]
+# reads as a tone of its own (orange, pink, sand, sky, ...). Pairs far apart in lightness show
+# their grain, so only those within 160 of each other are offered.
+MIX_PAIRS = tuple((a, b) for a in range(16) for b in range(a + 1, 16)
+                  if abs(_opponent(PALETTE16[a])[0] - _opponent(PALETTE16[b])[0]) < 160)
 
 
 def mix50(a, b):
@@ -201,17 +201,25 @@ def mix50(a, b):
 
 
 @lru_cache(maxsize=65536)
-def _flat_plan(colour, mixes):
+def _flat_plan(colour, pairs):
     best = nearest16(colour)
     plan = (best, best)
-    if mixes:
-        err = _flat_dist(colour, PALETTE16[best])
-        for a, b in MIX_PAIRS:
-            # A mix must be clearly closer than the flat colour, or a near-flat area would turn grainy.
-            e = _flat_dist(colour, mix50(a, b)) * 1.5 + 200
-            if e < err:
-                plan, err = (a, b), e
+    err = _flat_dist(colour, PALETTE16[best])
+    for a, b in pairs:
+        mix = mix50(a, b)
+        if mix == colour:
+            return (a, b)
+        # A mix must be clearly closer than the flat colour, or a near-flat area would turn grainy.
+        e = _flat_dist(colour, mix) * 1.5 + 200
+        if e < err:
+            plan, err = (a, b), e
     return plan
+
+
+def _pairs(mixes):
+    if mixes is True:
+        return MIX_PAIRS
+    return tuple(tuple(sorted(p)) for p in mixes or ())
 
 
 def flat16(image, mixes=False, origin=(0, 0), keep=None):
@@ -221,13 +229,15 @@ def flat16(image, mixes=False, origin=(0, 0), keep=None):
 
     mixes: a colour far from every table colour but close to a 50% mix of two (see mix50) is
     shown as that mix, a checkerboard whose phase follows origin (where the picture lies on the
-    picture it is drawn over). keep: an "L" image, non-zero where the picture counts; elsewhere
+    picture it is drawn over). True offers every pair of MIX_PAIRS; a list of index pairs offers
+    those only, which keeps soft edges between areas from turning into stray mixes. keep: an "L" image, non-zero where the picture counts; elsewhere
     the result is index 0 and takes no part in the clean-up.
     """
     image = image.convert("RGB")
     w, h = image.size
     src = image.getdata()
     inside = keep.getdata() if keep is not None else None
+    mixes = _pairs(mixes)
     out = bytearray(w * h)
     for i, c in enumerate(src):
         if inside is not None and not inside[i]:

@@ -243,11 +243,13 @@ class Surroundings(unittest.TestCase):
                         self.assertTrue(close(px[y][x], px[y - 1][x], 2), f"restless at {x},{y}")
 
     def test_16_colour_pictures_are_flat_where_calm(self):
+        # Large areas are one table colour or a 50% mix of two, whose checkerboard repeats every
+        # second pixel; a dither of other shares or a gradient's noise does not.
         for program, name in FLAT16:
             with self.subTest(picture=f"{program}/{name}"):
                 px = Bitmap(art(program, name)).pixels()
-                pairs = sum(len(row) - 1 for row in px)
-                same = sum(1 for row in px for a, b in zip(row, row[1:]) if a == b)
+                pairs = sum(len(row) - 2 for row in px)
+                same = sum(1 for row in px for a, b in zip(row, row[2:]) if a == b)
                 self.assertGreater(same / pairs, 0.85)
 
 

@@ -6,7 +6,7 @@ import bmpfile
 import cursors
 import paint
 from paint import Canvas
-from programs.common import bmp16, bmp24
+from programs.common import bmp24
 
 SONG = "brimble.mid"
 
@@ -23,6 +23,12 @@ SWITCH = (493, 44, 49, 63)
 
 WOOD = (190, 120, 60)
 INK = paint.OUTLINE
+
+# The 16-colour room is a picture of its own in table colours and a few 50% mixes: a pale aqua
+# wall, a brown floor of maroon and olive, dark wooden furniture, a rug of azure and lilac.
+M = bmpfile.mix50
+WALL16, FLOOR16, RUG16, RUG_MIDDLE16 = M(14, 15), M(1, 3), M(12, 14), M(13, 15)
+MIXES16 = ((14, 15), (1, 3), (12, 14), (13, 15), (9, 11))
 
 
 def _shadow(c, x, y, w):
@@ -48,7 +54,7 @@ def _blocks(c, x, y, flat):
 
 def _abacus(c, x, y, flat):
     """A counting frame with coloured beads."""
-    wood = paint.OLIVE if flat else WOOD
+    wood = paint.MAROON if flat else WOOD
     c.rounded((x + 12, y + 6, x + 138, y + 18), 4, wood, INK, 1.5)
     c.rounded((x + 12, y + 78, x + 138, y + 90), 4, wood, INK, 1.5)
     c.rect((x + 12, y + 6, x + 22, y + 96), wood, INK, 1.5)
@@ -81,9 +87,21 @@ def _piano(c, x, y, flat):
         c.rect((kx - 4, y + 42, kx + 4, y + 62), (40, 30, 50))
 
 
+def _flat_palette(c, x, y):
+    """The paint palette drawn in table colours: orange wood, a thumb hole, five blobs of paint."""
+    c.ellipse((x + 6, y + 26, x + 92, y + 90), M(9, 11), INK, 1.5)
+    c.ellipse((x + 56, y + 58, x + 72, y + 72), WALL16, INK, 1.2)
+    for bx, by, colour in ((20, 40, paint.RED), (40, 32, paint.YELLOW), (62, 36, paint.LIME),
+                           (18, 60, paint.BLUE), (36, 70, paint.WHITE)):
+        c.ellipse((x + bx, y + by, x + bx + 14, y + by + 11), colour, INK, 1)
+
+
 def _paints(c, x, y, flat):
     """A paint palette and crayons, the colouring book."""
-    c.emoji("\U0001F3A8", (x + 4, y + 14, x + 92, y + 96), shadow=not flat)
+    if flat:
+        _flat_palette(c, x, y)
+    else:
+        c.emoji("\U0001F3A8", (x + 4, y + 14, x + 92, y + 96), shadow=True)
     crayons = ([paint.RED, paint.YELLOW, paint.BLUE, paint.LIME] if flat else
                [(255, 40, 40), (255, 210, 0), (40, 170, 255), (40, 190, 60)])
     for i, colour in enumerate(crayons):
@@ -94,8 +112,24 @@ def _paints(c, x, y, flat):
         c.rect((cx, y + 60, cx + 9, y + 70), (255, 255, 255), INK, 1)
 
 
+def _piece(c, x, y, size, colour):
+    """A jigsaw piece in one table colour: a square with a knob on top and one on the right."""
+    k = size * 0.34
+    for box in ((x + size / 2 - k / 2, y - k * 0.8, x + size / 2 + k / 2, y + k * 0.2),
+                (x + size - k * 0.2, y + size / 2 - k / 2, x + size + k * 0.8, y + size / 2 + k / 2)):
+        c.ellipse(box, colour, INK, 1.5)
+    c.rect((x, y, x + size, y + size), colour, INK, 1.5)
+    c.ellipse((x + size / 2 - k / 2 + 1.5, y - k * 0.8 + 1.5, x + size / 2 + k / 2 - 1.5, y + k * 0.2 + 2), colour)
+    c.ellipse((x + size - k * 0.2 - 2, y + size / 2 - k / 2 + 1.5, x + size + k * 0.8 - 1.5,
+               y + size / 2 + k / 2 - 1.5), colour)
+
+
 def _puzzle(c, x, y, flat):
-    c.emoji("\U0001F9E9", (x + 14, y + 8, x + 84, y + 90), shadow=not flat)
+    if flat:
+        _piece(c, x + 18, y + 26, 44, paint.LIME)
+        _piece(c, x + 84, y + 50, 30, paint.GREEN)
+        return
+    c.emoji("\U0001F9E9", (x + 14, y + 8, x + 84, y + 90), shadow=True)
     piece = paint.emoji_image("\U0001F9E9").rotate(-25, expand=True, resample=2)
     c.paste(piece, (x + 76, y + 34), (60, 60 * piece.height / piece.width))
 
@@ -103,19 +137,19 @@ def _puzzle(c, x, y, flat):
 @lru_cache(maxsize=None)
 def room(flat=False):
     c = Canvas((640, 450), flat=flat)
-    wood = paint.OLIVE if flat else WOOD
-    # Wall with soft stripes, skirting board and a wooden floor; the 16-colour room has a plain
-    # wall and floor, as the soft tones would only dither there.
+    wood = paint.MAROON if flat else WOOD
+    # A pale blue wall, on which the yellow selection frame and the hand stand out, a skirting
+    # board and a wooden floor.
     if flat:
-        c.rect((0, 0, 640, 292), paint.WHITE)
-        c.rect((0, 292, 640, 450), paint.OLIVE)
+        c.rect((0, 0, 640, 292), WALL16)
+        c.rect((0, 292, 640, 450), FLOOR16)
     else:
-        c.vgradient((0, 0, 640, 300), (255, 246, 200), (255, 228, 160))
+        c.vgradient((0, 0, 640, 300), (226, 240, 252), (196, 222, 244))
         for x in range(0, 640, 40):
-            c.rect((x, 0, x + 16, 292), (255, 236, 180, 255))
+            c.rect((x, 0, x + 16, 292), (236, 246, 253, 255))
         c.vgradient((0, 292, 640, 450), (215, 150, 85), (175, 105, 55))
     for y in (320, 352, 388, 428):
-        c.line([(0, y), (640, y)], paint.BLACK if flat else (150, 90, 45), 1.2)
+        c.line([(0, y), (640, y)], paint.MAROON if flat else (150, 90, 45), 1.2)
     c.rect((0, 286, 640, 294), (255, 255, 255), INK, 1)
     # A window with the sky and the sun.
     c.rounded((40, 34, 190, 176), 6, (255, 255, 255), INK, 2)
@@ -134,9 +168,9 @@ def room(flat=False):
     c.rect((308, 48, 392, 112), paint.AQUA if flat else (200, 240, 255))
     c.polygon([(308, 112), (335, 70), (360, 112)], paint.LIME if flat else (60, 180, 60))
     c.polygon([(340, 112), (370, 78), (392, 112)], paint.GREEN if flat else (40, 150, 50))
-    c.ellipse((100, 330, 420, 448), paint.BLUE if flat else (120, 190, 255), INK, 1.5)
+    c.ellipse((100, 330, 420, 448), RUG16 if flat else (120, 190, 255), INK, 1.5)
     c.ellipse((130, 345, 390, 433), (255, 255, 255, 255))
-    c.ellipse((138, 350, 382, 428), paint.FUCHSIA if flat else (255, 140, 170), None)
+    c.ellipse((138, 350, 382, 428), RUG_MIDDLE16 if flat else (255, 140, 170), None)
     # A low shelf for the abacus, a small table for the paints.
     c.rect((205, 258, 375, 268), wood, INK, 1.5)
     c.rect((212, 268, 222, 300), wood, INK, 1.2)
@@ -151,6 +185,10 @@ def room(flat=False):
     _paints(c, *TOYS["Color"][:2], flat)
     _piano(c, *TOYS["Piano"][:2], flat)
     _switch(c, SWITCH[0], SWITCH[1], on=True, flat=flat)
+    # The picture ends in a white skirting board, which the window's white background below its
+    # 450 rows continues.
+    c.rect((0, 440, 640, 450), (255, 255, 255))
+    c.line([(0, 440), (640, 440)], INK, 1)
     return c.rgb()
 
 
@@ -197,9 +235,9 @@ def icon(path):
 
 def files():
     return {
-        "launcher16.bmp": bmp16(lambda: room(True)),
+        "launcher16.bmp": lambda path: bmpfile.write16flat(path, room(True), MIXES16),
         "launcher24.bmp": bmp24(room),
-        "switch16.bmp": lambda path: bmpfile.write16(path, switch_off(True), origin=SWITCH[:2]),
+        "switch16.bmp": lambda path: bmpfile.write16flat(path, switch_off(True), MIXES16, SWITCH[:2]),
         "switch24.bmp": bmp24(switch_off),
         "hand.cur": hand_cursor,
         "launcher.ico": icon,

@@ -54,10 +54,15 @@ def background(flat=False):
         c.rect((0, 0, 640, 450), paint.WHITE)
     else:
         c.vgradient((0, 0, 640, 450), (255, 255, 200), (255, 240, 160))
-    # Confetti of numbers along the left margin and the top, away from the controls.
-    colours = [(255, 0, 0), (0, 0, 255), (0, 160, 0), (255, 0, 255), (0, 128, 128), (255, 128, 0)]
-    for i in range(10):
-        c.text((24, 60 + i * 29), str(i + 1), 20, colours[i % 6], outline=(255, 255, 255), stroke=1.5)
+    # A counting ruler along the left margin: plain wood and ink, so it reads as a picture of a
+    # ruler, not as a row of buttons.
+    wood = paint.YELLOW if flat else (240, 200, 130)
+    c.rounded((12, 50, 36, 340), 4, wood, paint.OUTLINE, 1.5)
+    for i in range(11):
+        y = 62 + i * 27
+        c.line([(12, y), (20 if i % 5 else 25, y)], paint.OUTLINE, 1)
+        if i:
+            c.text((29, y - 13.5), str(i), 10, paint.OUTLINE, font=paint.SANS)
     c.text((290, 20), "NUMBOLO", 26, (0, 0, 160), outline=(255, 255, 255), stroke=2)
     # A wooden frame round the scene picture, fitted to it: the program clears the scene
     # rectangle up to x 526, so the frame there is plain wood and plain background.
@@ -77,80 +82,106 @@ def background(flat=False):
     return c.rgb()
 
 
-# The scenes exist in 16 colours only and are seen on every screen, so their large areas are
-# painted flat in the standard colours; only soft edges mix.
+# The scenes exist in 16 colours only and are seen on every screen, so they are designed for the
+# table: calm flat areas in its darker colours, a few 50% mixes (a pale sky, far hills, sand), and
+# the details where no animal stands: the slots fill x 0..320 and y 70..285 of the scene, so the
+# trees, reeds and flowers keep to the right and the horizon's strip.
 P = paint
+M = bmpfile.mix50
+SKY = M(14, 15)          # aqua and white: a pale sky
+FAR = M(6, 7)            # teal and silver: hills in the distance
+SAND = M(11, 7)          # yellow and silver: pale sand
+SCENE_MIXES = ((14, 15), (6, 7), (11, 7), (2, 6), (4, 6), (2, 3))
+MEADOW = P.GREEN
+HILL = M(2, 6)           # green and teal: the nearer hills
+WATER = M(4, 6)          # navy and teal: calm deep water
+SHORE = M(2, 3)          # green and olive: the near bank
 
 
-def _sky(c, horizon):
-    c.rect((0, 0, 450, horizon), P.AQUA)
-    c.ellipse((-30, -30, 50, 50), P.YELLOW, P.OUTLINE, 2)
-    for x, y in ((150, 22), (300, 40)):
-        for dx, dy, r in ((0, 0, 14), (16, -6, 16), (32, 0, 13)):
+def _sky(c, horizon, sun=True):
+    c.rect((0, 0, 450, horizon), SKY)
+    if sun:
+        c.ellipse((-34, -34, 46, 46), P.YELLOW, P.OUTLINE, 1.5)
+    for x, y in ((170, 24), (300, 40)):
+        for dx, dy, r in ((0, 0, 12), (15, -6, 14), (30, 0, 11)):
             c.ellipse((x + dx - r, y + dy - r, x + dx + r, y + dy + r), P.WHITE)
 
 
+def _hills(c, horizon):
+    c.ellipse((-120, horizon - 34, 230, horizon + 40), FAR)
+    c.ellipse((150, horizon - 44, 560, horizon + 40), FAR)
+    c.ellipse((230, horizon - 22, 520, horizon + 60), HILL)
+
+
 def _tree_scene(c):
-    _sky(c, 110)
-    c.ellipse((-80, 80, 260, 170), P.GREEN, P.OUTLINE, 1)
-    c.ellipse((180, 70, 520, 170), P.GREEN, P.OUTLINE, 1)
-    c.rect((0, 110, 450, 300), P.LIME)
-    c.line([(0, 110), (450, 110)], P.OUTLINE, 1)
-    c.polygon([(372, 300), (384, 110), (404, 110), (420, 300)], P.OLIVE, P.OUTLINE, 1.5)
-    for x, y, r in ((392, 70, 55), (350, 100, 40), (432, 105, 40), (392, 125, 35)):
-        c.ellipse((x - r, y - r, x + r, y + r), P.GREEN, P.OUTLINE, 1.5)
-    for x, y in ((370, 60), (410, 90), (360, 110), (420, 50), (395, 120), (440, 95)):
-        c.ellipse((x - 5, y - 5, x + 5, y + 5), P.RED, P.OUTLINE, 1)
-    for x in range(8, 450, 22):
-        c.line([(x, 300), (x + 3, 290)], P.GREEN, 1.5)
+    _sky(c, 92)
+    _hills(c, 92)
+    c.rect((0, 92, 450, 300), MEADOW)
+    # A path of pale earth from the far right down to the bottom edge, behind the tree.
+    c.polygon([(300, 92), (318, 92), (450, 230), (450, 300), (420, 300)], SAND)
+    # The apple tree, right of the slots.
+    c.polygon([(382, 300), (392, 150), (410, 150), (424, 300)], P.MAROON, P.OUTLINE, 1.2)
+    for x, y, r in ((398, 80, 44), (366, 112, 32), (430, 112, 32), (398, 135, 30)):
+        c.ellipse((x - r, y - r, x + r, y + r), HILL, P.OUTLINE, 1.2)
+    for x, y in ((380, 72), (414, 96), (372, 120), (424, 66), (402, 128), (440, 116)):
+        c.ellipse((x - 4, y - 4, x + 4, y + 4), P.RED, P.OUTLINE, 0.8)
+    # A bush on the far hill's foot, above the first row.
+    for x, y, r in ((36, 86, 14), (56, 82, 17), (78, 88, 12)):
+        c.ellipse((x - r, y - r, x + r, y + r), HILL, P.OUTLINE, 1)
 
 
 def _lake_scene(c):
-    _sky(c, 95)
-    c.ellipse((-60, 60, 200, 130), P.LIME, P.OUTLINE, 1)
-    c.ellipse((150, 55, 480, 130), P.GREEN, P.OUTLINE, 1)
-    c.rect((0, 95, 450, 300), P.BLUE)
-    c.line([(0, 95), (450, 95)], P.OUTLINE, 1)
-    for y in range(120, 300, 26):
-        for x in range((y * 7) % 60, 450, 90):
-            c.line([(x, y), (x + 22, y)], P.AQUA, 1.5)
-    for x, y in ((330, 250), (395, 215), (300, 290)):
-        c.ellipse((x - 26, y - 9, x + 26, y + 9), P.GREEN, P.OUTLINE, 1)
-    c.ellipse((390, 208, 402, 218), P.FUCHSIA, P.OUTLINE, 1)
-    for x in range(400, 450, 9):
-        c.line([(x, 300), (x - 4, 170 + (x * 13) % 40)], P.GREEN, 2.5)
-        c.ellipse((x - 8, 165 + (x * 13) % 40, x, 185 + (x * 13) % 40), P.MAROON)
+    _sky(c, 78)
+    _hills(c, 78)
+    c.rect((0, 78, 450, 300), WATER)
+    c.line([(0, 78), (450, 78)], P.TEAL, 1)
+    for y in range(104, 300, 30):
+        for x in range((y * 7) % 70, 330, 110):
+            c.line([(x, y), (x + 18, y)], P.TEAL, 1.2)
+    # The near bank with reeds and lily pads on the right, clear of the swans and ducks.
+    c.polygon([(450, 150), (392, 196), (360, 250), (352, 300), (450, 300)], SHORE, P.OUTLINE, 1)
+    for x, y in ((338, 124), (352, 172)):
+        c.ellipse((x - 18, y - 6, x + 18, y + 6), P.GREEN, P.OUTLINE, 0.8)
+    c.ellipse((346, 169, 354, 175), P.WHITE, None)
+    for x in range(392, 446, 9):
+        top = 170 + (x * 13) % 40
+        c.line([(x, 300), (x - 3, top)], P.GREEN, 2)
+        c.ellipse((x - 7, top - 4, x, top + 12), P.MAROON, P.OUTLINE, 0.6)
 
 
 def _sea_scene(c):
-    c.rect((0, 0, 450, 300), P.BLUE)
-    c.polygon([(0, 268), (90, 258), (200, 266), (320, 255), (450, 262), (450, 300), (0, 300)],
-              P.YELLOW, P.OUTLINE, 1)
-    for x, h in ((352, 120), (380, 160), (410, 110), (436, 150)):
-        pts = [(x + (6 if i % 2 else -6), 270 - h * i / 8) for i in range(9)]
-        c.line(pts, P.GREEN, 6)
-    c.ellipse((300, 250, 350, 278), P.SILVER, P.OUTLINE, 1.5)
-    for x, y, r in ((420, 40, 6), (430, 20, 4), (412, 70, 5)):
-        c.ellipse((x - r, y - r, x + r, y + r), None, P.WHITE, 1.5)
-    c.emoji("🐚", (250, 268, 272, 290))
-    c.emoji("⭐", (60, 272, 80, 292))
+    # Under water the light fades from teal at the top to navy at the bottom.
+    c.rect((0, 0, 450, 300), WATER)
+    c.rect((0, 0, 450, 40), M(6, 14))
+    c.polygon([(0, 282), (120, 276), (240, 284), (330, 272), (450, 262), (450, 300), (0, 300)],
+              SAND, P.OUTLINE, 1)
+    for x, h in ((356, 120), (384, 150), (412, 110), (438, 140)):
+        pts = [(x + (5 if i % 2 else -5), 272 - h * i / 8) for i in range(9)]
+        c.line(pts, P.GREEN, 5)
+    c.ellipse((396, 266, 436, 286), P.GREY, P.OUTLINE, 1)
+    for x, y, r in ((420, 40, 5), (428, 22, 3), (412, 66, 4)):
+        c.ellipse((x - r, y - r, x + r, y + r), None, P.SILVER, 1.2)
+    c.emoji("🐚", (346, 278, 362, 294))
+    c.emoji("⭐", (22, 286, 34, 298))
 
 
 def _flowers_scene(c):
-    _sky(c, 100)
-    c.rect((0, 100, 450, 300), P.LIME)
-    c.line([(0, 100), (450, 100)], P.OUTLINE, 1)
-    flowers = [(350, 150, P.RED), (400, 190, P.YELLOW), (430, 140, P.FUCHSIA),
-               (330, 230, P.WHITE), (390, 260, P.RED), (440, 240, P.YELLOW),
-               (30, 285, P.FUCHSIA), (120, 290, P.YELLOW), (230, 288, P.RED),
-               (310, 280, P.WHITE), (365, 125, P.WHITE)]
+    _sky(c, 86)
+    _hills(c, 86)
+    c.rect((0, 86, 450, 300), MEADOW)
+    flowers = [(352, 140, P.RED), (398, 176, P.YELLOW), (432, 130, P.FUCHSIA), (344, 214, P.WHITE),
+               (392, 246, P.RED), (436, 220, P.YELLOW), (420, 280, P.WHITE), (360, 282, P.FUCHSIA)]
     for x, y, colour in flowers:
-        c.line([(x, y), (x, y + 40)], P.GREEN, 2.5)
+        c.line([(x, y), (x, y + 36)], P.OLIVE, 2)
         for k in range(5):
             a = k * 2 * math.pi / 5
-            px, py = x + 8 * math.cos(a), y + 8 * math.sin(a)
-            c.ellipse((px - 6, py - 6, px + 6, py + 6), colour, P.OUTLINE, 1)
-        c.ellipse((x - 5, y - 5, x + 5, y + 5), P.YELLOW, P.OUTLINE, 1)
+            px, py = x + 7 * math.cos(a), y + 7 * math.sin(a)
+            c.ellipse((px - 5, py - 5, px + 5, py + 5), colour, P.OUTLINE, 0.8)
+        c.ellipse((x - 4, y - 4, x + 4, y + 4), P.YELLOW, P.OUTLINE, 0.8)
+    # A hedge along the foot of the hills, above the first row of slots.
+    for x in range(-10, 470, 26):
+        c.ellipse((x - 16, 74, x + 16, 96), HILL, P.OUTLINE, 0.8)
+    c.rect((0, 86, 450, 96), HILL)
 
 
 SCENE_DRAW = {"tree": _tree_scene, "lake": _lake_scene, "sea": _sea_scene, "flowers": _flowers_scene}
@@ -261,7 +292,7 @@ def files():
         f[name + ".bmp"] = button16(kind, lambda: background(True), pos)
         f[name + "24.bmp"] = button24(kind, background, pos)
     for name in SCENES:
-        f[name + ".bmp"] = bmp16(lambda name=name: scene(name))
+        f[name + ".bmp"] = lambda path, name=name: bmpfile.write16flat(path, scene(name), SCENE_MIXES)
     for i, (prefix, *_rest) in enumerate(ANIMALS):
         for frame in range(1, 6):
             f[f"{prefix}{frame}.bmp"] = _write_indexed(0, i, frame)
