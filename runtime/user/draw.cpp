@@ -58,22 +58,25 @@ int text_width(HDC hdc, const std::string& s)
 }
 
 // Breaks one paragraph at spaces so that each line fits `width`; a word wider than that stands alone.
+// The spaces that start the paragraph are kept (an indented first line); a break swallows one space.
 void wrap(HDC hdc, const std::string& paragraph, int width, std::vector<std::string>& lines)
 {
-    std::string line;
-    size_t i = 0;
+    size_t i = std::min(paragraph.find_first_not_of(' '), paragraph.size());
+    std::string line = paragraph.substr(0, i);
+    bool has_word = false;
     while (i < paragraph.size()) {
         size_t end = paragraph.find(' ', i);
         if (end == std::string::npos)
             end = paragraph.size();
         std::string word = paragraph.substr(i, end - i);
-        std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && text_width(hdc, candidate) > width) {
+        std::string candidate = has_word ? line + " " + word : line + word;
+        if (has_word && text_width(hdc, candidate) > width) {
             lines.push_back(line);
             line = word;
         } else {
             line = candidate;
         }
+        has_word = true;
         i = end + 1;
     }
     lines.push_back(line);
@@ -172,8 +175,8 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR text, int count, LPRECT rect, UINT format)
         int widest = 0;
         for (auto& l : lines)
             widest = std::max(widest, text_width(hdc, l));
-        if (!(format & DT_WORDBREAK) || widest > width || lines.size() > 1)
-            rect->right = rect->left + widest;
+        // The rectangle narrows or widens to the widest line, wrapped or not.
+        rect->right = rect->left + widest;
         rect->bottom = rect->top + total;
         return total;
     }

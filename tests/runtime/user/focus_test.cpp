@@ -112,6 +112,53 @@ TEST_F(FocusTest, MessageBoxAnswersKeysAndClicks)
     }
 }
 
+namespace {
+
+RECT box_client {};
+RECT box_text {};
+
+// Measures the open message box from inside its modal loop.
+void CALLBACK measure_box(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    HWND box = GetActiveWindow();
+    GetClientRect(box, &box_client);
+    HWND text = GetDlgItem(box, 0xFFFF);
+    GetWindowRect(text, &box_text);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+}
+
+TEST_F(FocusTest, MessageBoxIsSizedToItsText)
+{
+    // As Win32 does: the box is as wide as its text (or its buttons) with margins, not as wide as
+    // the longest line it could hold, and the spaces that start the text are kept.
+    HDC hdc = GetDC(nullptr);
+    SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+    SIZE one_line, indented;
+    GetTextExtentPoint32A(hdc, "Can Not Load NUMBOLO resources", 30, &one_line);
+    GetTextExtentPoint32A(hdc, "    Numbolo Version 2.0", 23, &indented);
+    ReleaseDC(nullptr, hdc);
+    struct Case {
+        const char* text;
+        int text_width;
+    };
+    const Case cases[] = {
+        { "Can Not Load NUMBOLO resources", int(one_line.cx) },
+        { "    Numbolo Version 2.0\n\n\n  Copyright", int(indented.cx) },
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        box_client = box_text = RECT {};
+        SetTimer(nullptr, 0, 0, measure_box);
+        EXPECT_EQ(MessageBoxA(main, c.text, "Error", MB_OK), IDOK);
+        EXPECT_EQ(box_text.right - box_text.left, c.text_width);
+        EXPECT_GE(box_client.right, c.text_width + 2 * 12);
+        EXPECT_LE(box_client.right, c.text_width + 2 * 12 + 2);
+    }
+}
+
 TEST_F(FocusTest, DeactivationAndActivationByAnotherProgram)
 {
     input(event(Kind::Deactivate));

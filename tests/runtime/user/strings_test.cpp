@@ -58,5 +58,17 @@ TEST_F(StringsTest, DrawTextMeasuresLinesAndWraps)
     RECT single { 0, 0, 1000, 0 };
     DrawTextA(hdc, "a&b\nc", -1, &single, DT_CALCRECT | DT_SINGLELINE);
     EXPECT_EQ(single.bottom, tm.tmHeight);
+    // A wrapped text that needs less than the width narrows the rectangle to its widest line,
+    // and the spaces that start a paragraph stay; the space at a break goes.
+    SIZE indented, two;
+    GetTextExtentPoint32A(hdc, "  word", 6, &indented);
+    GetTextExtentPoint32A(hdc, "word word", 9, &two);
+    RECT wide { 0, 0, 1000, 0 };
+    DrawTextA(hdc, "  word", -1, &wide, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(wide.right, indented.cx);
+    RECT lines { 0, 0, two.cx, 0 };
+    DrawTextA(hdc, "word word word", -1, &lines, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(lines.right, two.cx);
+    EXPECT_EQ(lines.bottom, 2 * tm.tmHeight);
     ReleaseDC(nullptr, hdc);
 }
