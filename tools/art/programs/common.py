@@ -27,12 +27,16 @@ def _crop(picture, pos):
     return picture.crop((pos[0], pos[1], pos[0] + buttons.SIZE[0], pos[1] + buttons.SIZE[1]))
 
 
-def button16(kind, backdrop, pos, backdrop_dither=True):
+def button16(kind, backdrop, pos, backdrop_dither=True, mixes=None):
     """A round button at pos on the 16-colour picture reduced from backdrop(): around the disc it
-    is that picture's own pixels, mix pattern and all."""
+    is that picture's own pixels, mix pattern and all. mixes: the picture is written with
+    bmpfile.flat16 and these mixes (write16flat), not reduce16."""
     def write(path):
         crop = _crop(backdrop(), pos)
-        under = bmpfile.reduce16(crop, backdrop_dither, pos)
+        if mixes is not None:
+            under = bmpfile.flat16(crop, mixes, pos)
+        else:
+            under = bmpfile.reduce16(crop, backdrop_dither, pos)
         disc = bmpfile.reduce16(buttons.picture(kind, crop), True, pos)
         clear = buttons.face(kind).getchannel("A").point(lambda a: 255 if a == 0 else 0)
         disc.paste(under, (0, 0), clear)

@@ -9,6 +9,9 @@ from programs.common import depths
 
 SONG = "daubery.mid"
 
+# The client area of the 640-pixel window.
+CLIENT_WIDTH = 634
+
 
 @lru_cache(maxsize=None)
 def frame(flat=False):
@@ -21,13 +24,16 @@ def frame(flat=False):
         c.vgradient((0, 0, 640, 450), (120, 200, 255), (60, 140, 230))
         colours = [(255, 0, 0), (255, 160, 0), (255, 255, 0), (0, 200, 0), (0, 120, 255), (200, 0, 200)]
         cover, tray = (230, 50, 60), (255, 250, 230)
-    # Rainbow dots round the border, away from the page and the key rows.
-    for i, x in enumerate(range(12, 640, 26)):
+    # Rainbow beads round the border, away from the page and the key rows, spread over the
+    # 634 pixels of the client area (the picture's last columns are not shown).
+    for i in range(25):
+        x = 10 + i * (CLIENT_WIDTH - 20) / 24
         c.ellipse((x - 5, 5, x + 5, 15), colours[i % 6], paint.OUTLINE, 1)
         c.ellipse((x - 5, 437, x + 5, 447), colours[(i + 3) % 6], paint.OUTLINE, 1)
     for i, y in enumerate(range(38, 420, 26)):
         c.ellipse((5, y - 5, 15, y + 5), colours[(i + 1) % 6], paint.OUTLINE, 1)
-        c.ellipse((620, y - 5, 630, y + 5), colours[(i + 4) % 6], paint.OUTLINE, 1)
+        x = CLIENT_WIDTH - 10
+        c.ellipse((x - 5, y - 5, x + 5, y + 5), colours[(i + 4) % 6], paint.OUTLINE, 1)
     # The open colouring book: its cover, the page, and a calm tray for the buttons and keys.
     c.rounded((20, 14, 614, 340), 10, cover, paint.OUTLINE, 2)
     c.rect((27, 20, 607, 334), paint.OUTLINE)

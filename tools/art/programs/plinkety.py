@@ -120,7 +120,7 @@ def piano(flat=False):
         gold = (255, 215, 0)
     # The upright piano: body and lid. The body reaches the floor, with the rhythm buttons on its
     # left and the play buttons on its right.
-    c.rounded((40, 60, 595, 449), 14, BODY, paint.OUTLINE, 2.5)
+    c.rounded((40, 60, 595, 446), 14, BODY, paint.OUTLINE, 2.5)
     c.rounded((30, 52, 605, 76), 8, dark, paint.OUTLINE, 2)
     # The music stand with its sheet, where the 18 note slots lie.
     c.rounded((64, 143, 574, 250), 6, stand, paint.OUTLINE, 1.5)
@@ -128,6 +128,10 @@ def piano(flat=False):
     # The key slip under the keyboard and the name.
     c.rounded((122, 352, 515, 366), 4, dark, paint.OUTLINE, 1.5)
     c.text((318, 402), "PLINKETY", 20, gold, outline=paint.OUTLINE, stroke=1.5)
+    # The picture ends in a white skirting board, which the window's white background below its
+    # 450 rows continues.
+    c.rect((0, 440, 635, 450), paint.WHITE)
+    c.line([(0, 440), (635, 440)], paint.OUTLINE, 1)
     img = c.rgb()
     # The keyboard goes in unsmoothed, as the key pictures show it.
     x0, y0, x1, y1 = BED

@@ -2,6 +2,7 @@
 
 from functools import lru_cache
 
+import bmpfile
 import cursors
 import effects
 import woodgrain
@@ -45,9 +46,10 @@ def icon(path):
 
 def files():
     f = {}
-    depths(f, "board16.bmp", "board24.bmp", board, dither=False)
+    depths(f, "board16.bmp", "board24.bmp", board)
+    f["board16.bmp"] = lambda path: bmpfile.write16flat(path, board(True), woodgrain.MIXES)
     for number, (kind, pos) in BUTTONS.items():
-        f[f"button{number}_16.bmp"] = button16(kind, lambda: board(True), pos, backdrop_dither=False)
+        f[f"button{number}_16.bmp"] = button16(kind, lambda: board(True), pos, mixes=woodgrain.MIXES)
         f[f"button{number}_24.bmp"] = button24(kind, board, pos)
     f["smile.bmp"] = bmp16(smile)
     f["win.wav"] = effects.fanfare

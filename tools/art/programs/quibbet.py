@@ -20,7 +20,7 @@ def _tones(flat):
     """Page, letters, cover, inside of the cover, shelf, shelf top: flat standard colours for the
     16-colour pictures."""
     if flat:
-        return (paint.WHITE, [paint.SILVER] * 4, paint.NAVY, paint.BLUE, paint.OLIVE, paint.YELLOW)
+        return (paint.WHITE, [paint.SILVER] * 4, paint.NAVY, paint.TEAL, paint.OLIVE, paint.YELLOW)
     return (None, [(255, 190, 190), (190, 210, 255), (190, 240, 190), (255, 200, 240)],
             (60, 120, 220), (90, 160, 240), (200, 130, 60), (230, 170, 100))
 
