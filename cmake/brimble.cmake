@@ -42,6 +42,19 @@ function(add_brimble_art program)
         VERBATIM)
     add_custom_target(art_${program} ALL DEPENDS ${outputs})
     add_dependencies(suite art_${program})
+    # windres does not report the pictures a script names, so the Windows build depends on them
+    # by this list (brimble_art_files).
+    set_property(GLOBAL PROPERTY BRIMBLE_ART_FILES_art_${program} ${outputs})
+endfunction()
+
+# The files the art targets write, for a rule that must be redone when one of them changes.
+function(brimble_art_files out art)
+    set(files)
+    foreach(target ${art})
+        get_property(listed GLOBAL PROPERTY BRIMBLE_ART_FILES_${target})
+        list(APPEND files ${listed})
+    endforeach()
+    set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
 # add_brimble_program(NAME SOURCES src... [RC script.rc] [ART art_target...] [COMMON part...]
@@ -162,7 +175,8 @@ function(brimble_windows_program name sources rc art rc_include)
         list(APPEND sources ${rc})
         brimble_rc_include_flags(flags ${rc} "${art}" "${rc_include}")
         string(REPLACE ";" " " flags "${flags}")
-        set_source_files_properties(${rc} PROPERTIES COMPILE_FLAGS "${flags}")
+        brimble_art_files(pictures "${art}")
+        set_source_files_properties(${rc} PROPERTIES COMPILE_FLAGS "${flags}" OBJECT_DEPENDS "${pictures}")
     endif()
     add_executable(${name} WIN32 ${sources})
     set_target_properties(${name} PROPERTIES SUFFIX ".exe" RUNTIME_OUTPUT_DIRECTORY ${BRIMBLE_SUITE_DIR})
@@ -178,11 +192,12 @@ function(brimble_windows_library target file rc art rc_include)
     get_filename_component(rc ${rc} ABSOLUTE)
     brimble_rc_include_flags(flags ${rc} "${art}" "${rc_include}")
     set(object ${CMAKE_CURRENT_BINARY_DIR}/${target}.res.o)
+    brimble_art_files(pictures "${art}")
     add_custom_command(
         OUTPUT ${BRIMBLE_SUITE_DIR}/${file}
         COMMAND ${CMAKE_RC_COMPILER} ${flags} -O coff -o ${object} ${rc}
         COMMAND ${CMAKE_C_COMPILER} -shared -nostdlib -Wl,-e,0 -o ${BRIMBLE_SUITE_DIR}/${file} ${object}
-        DEPENDS ${rc} ${art}
+        DEPENDS ${rc} ${art} ${pictures}
         COMMENT "Linking resource library ${file}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS ${BRIMBLE_SUITE_DIR}/${file})
