@@ -1,9 +1,11 @@
-// The sound area's costs: CPU of a playing song, MIDI output latency, and MCI open to first note.
+// The sound area's costs: CPU of a playing song, MIDI output latency, MCI open to first note, and
+// decoding a spoken word.
 #include "backend/backend.h"
 #include "core/settings.h"
 #include "mm/mci_sequencer.h"
 #include "mm/mixer.h"
 #include "mm/synth.h"
+#include "mm/wave.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -185,6 +187,35 @@ void mci_open_to_first_note(benchmark::State& state)
     state.counters["frames_rendered"] = double(frames);
 }
 BENCHMARK(mci_open_to_first_note)->Unit(benchmark::kMicrosecond);
+
+// Decoding one second of a mono 16-bit word at a rate (Arg): at the mixer's 44100 Hz it is a
+// copy; at 22050 or 16000 Hz it is converted by the band-limited resampler, once per sound.
+void decode_word(benchmark::State& state)
+{
+    auto rate = uint32_t(state.range(0));
+    std::vector<uint8_t> file { 'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
+                                1, 0, 1, 0 };
+    auto put32 = [&](uint32_t v) { put(file, { uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24) }); };
+    put32(rate);
+    put32(rate * 2);
+    put(file, { 2, 0, 16, 0, 'd', 'a', 't', 'a' });
+    put32(rate * 2);
+    for (uint32_t i = 0; i < rate; ++i) {
+        auto v = int16_t(12000 * std::sin(2 * M_PI * 440.0 * i / rate));
+        put(file, { uint8_t(v), uint8_t(uint16_t(v) >> 8) });
+    }
+    uint32_t riff = uint32_t(file.size() - 8);
+    for (int k = 0; k < 4; ++k)
+        file[size_t(4 + k)] = uint8_t(riff >> (8 * k));
+    auto wave = mm::parse_wave(file);
+    if (!wave) {
+        state.SkipWithError("the test word does not parse");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mm::decode_wave(*wave));
+}
+BENCHMARK(decode_word)->Arg(44100)->Arg(22050)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }
 
