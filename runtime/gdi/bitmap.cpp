@@ -96,6 +96,12 @@ HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bits_per_pi
 
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name)
 {
+    // Without a module Win32 offers only the system's own bitmaps (OBM_*), which the runtime has none of;
+    // the program's bitmaps need its instance.
+    if (!instance) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
     auto bytes = kernel::resource_bytes(instance, RT_BITMAP, name);
     if (!bytes)
         return nullptr;

@@ -92,6 +92,36 @@ TEST_F(ResourcesTest, LookupErrors)
     EXPECT_FALSE(kernel::resource_bytes(nullptr, RT_BITMAP, ""));
 }
 
+TEST_F(ResourcesTest, BitmapsComeFromTheModuleNamedAndNeverFromANullOne)
+{
+    install_library();
+    HMODULE words = LoadLibraryA("words.dll");
+    ASSERT_NE(words, nullptr);
+    struct Case {
+        HMODULE module;
+        LPCSTR name;
+        bool found;
+    };
+    const Case cases[] = {
+        { kernel::program_module(), "logo", true },
+        { kernel::program_module(), MAKEINTRESOURCE(7), true },
+        { words, "abmp", true },
+        { words, "logo", false },
+        // A null module stands for the system's bitmaps, not the program's.
+        { nullptr, "logo", false },
+        { nullptr, MAKEINTRESOURCE(7), false },
+        { nullptr, "abmp", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(IS_INTRESOURCE(c.name) ? std::to_string(uintptr_t(c.name)) : std::string(c.name));
+        HBITMAP bitmap = LoadBitmapA(c.module, c.name);
+        EXPECT_EQ(bitmap != nullptr, c.found);
+        if (bitmap)
+            DeleteObject(bitmap);
+    }
+    FreeLibrary(words);
+}
+
 TEST_F(ResourcesTest, LibrariesAreSharedAndCounted)
 {
     install_library();
