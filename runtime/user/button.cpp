@@ -388,7 +388,36 @@ std::optional<size_t> index_in(const std::vector<HWND>& list, HWND hwnd)
     return std::nullopt;
 }
 
-bool can_take_focus(HWND h) { return IsWindowVisible(h) && IsWindowEnabled(h); }
+// The control's own styles: the dialog itself may still be hidden, as during WM_INITDIALOG.
+bool can_take_focus(HWND h)
+{
+    Window* w = window_of(h);
+    return w && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED);
+}
+
+bool is_unchecked_radio(HWND h)
+{
+    return (send(h, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) && send(h, BM_GETCHECK, 0, 0) == BST_UNCHECKED;
+}
+
+HWND tab_stop_after(HWND dialog, HWND control, bool previous, bool skip_unchecked_radios)
+{
+    Window* d = window_of(dialog);
+    if (!d || d->children.empty())
+        return nullptr;
+    const std::vector<HWND> children = d->children;
+    size_t count = children.size();
+    size_t at = index_in(children, control).value_or(previous ? 0 : count - 1);
+    for (size_t step = 1; step <= count; ++step) {
+        HWND c = children[(previous ? at + count - step : at + step) % count];
+        if (!window_of(c) || !(window_of(c)->style & WS_TABSTOP) || !can_take_focus(c))
+            continue;
+        if (skip_unchecked_radios && c != control && is_unchecked_radio(c))
+            continue;
+        return c;
+    }
+    return nullptr;
+}
 
 }
 
@@ -432,18 +461,8 @@ HWND next_in_group(HWND dialog, HWND control, bool previous)
 
 HWND next_tab_stop(HWND dialog, HWND control, bool previous)
 {
-    Window* d = window_of(dialog);
-    if (!d || d->children.empty())
-        return nullptr;
-    const std::vector<HWND>& children = d->children;
-    size_t count = children.size();
-    size_t at = index_in(children, control).value_or(previous ? 0 : count - 1);
-    for (size_t step = 1; step <= count; ++step) {
-        size_t i = previous ? (at + count - step) % count : (at + step) % count;
-        if ((window_of(children[i])->style & WS_TABSTOP) && can_take_focus(children[i]))
-            return children[i];
-    }
-    return nullptr;
+    // Tab passes over the radio buttons that are not checked, so a group of them is one stop, its checked one.
+    return tab_stop_after(dialog, control, previous, true);
 }
 
 HWND first_tab_stop(HWND dialog)
@@ -451,7 +470,26 @@ HWND first_tab_stop(HWND dialog)
     Window* d = window_of(dialog);
     if (!d || d->children.empty())
         return nullptr;
-    return next_tab_stop(dialog, d->children.back(), false);
+    return tab_stop_after(dialog, d->children.back(), false, false);
+}
+
+HWND checked_radio_for(HWND control)
+{
+    Window* w = window_of(control);
+    Window* parent = w ? window_of(w->parent) : nullptr;
+    if (!parent || !is_unchecked_radio(control))
+        return control;
+    std::vector<HWND> children = parent->children;
+    auto at = index_in(children, control);
+    if (!at)
+        return control;
+    auto [first, last] = group_range(children, *at);
+    for (size_t i = first; i < last; ++i) {
+        Window* c = window_of(children[i]);
+        if (c && is_radio(type_of(*c)) && c->control.check && can_take_focus(children[i]))
+            return children[i];
+    }
+    return control;
 }
 
 HFONT system_font() { return static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }

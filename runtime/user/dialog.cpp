@@ -243,6 +243,9 @@ void focus_control(HWND dialog)
     HWND target = w->dialog->saved_focus;
     if (!window_of(target) || !IsChild(dialog, target) || !IsWindowEnabled(target))
         target = first_tab_stop(dialog);
+    // The focus given to a radio button goes to the checked button of its group.
+    if (target)
+        target = checked_radio_for(target);
     SetFocus(target ? target : dialog);
 }
 

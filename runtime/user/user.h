@@ -87,6 +87,8 @@ void check_radio_in_group(HWND button);
 HWND next_in_group(HWND dialog, HWND control, bool previous);
 HWND next_tab_stop(HWND dialog, HWND control, bool previous);
 HWND first_tab_stop(HWND dialog);
+// A radio button that is not checked stands for the checked one of its group, if there is one.
+HWND checked_radio_for(HWND control);
 HWND create_dialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param);
 // The same from the bytes of a dialog template; nullptr when they do not hold a whole one.
 HWND create_dialog_from_bytes(HINSTANCE instance, std::span<const uint8_t> bytes, HWND owner, DLGPROC proc, LPARAM param);
