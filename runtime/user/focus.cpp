@@ -212,7 +212,8 @@ HWND WINAPI SetCapture(HWND hwnd)
     if (!window_of(hwnd))
         return previous;
     s.capture = hwnd;
-    if (previous && previous != hwnd && window_of(previous))
+    // The window that held the capture hears of the change even when it takes the capture again.
+    if (previous && window_of(previous))
         send(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
     return previous;
 }
