@@ -27,6 +27,18 @@ void draw_bitmap_resource(HDC target, HINSTANCE module, LPCSTR name, int x, int 
     DeleteObject(picture);
 }
 
+void draw_bitmap_stretched(HDC target, HBITMAP picture, int x, int y, int width, int height, int source_width,
+                           int source_height, DWORD rop)
+{
+    if (!picture)
+        return;
+    HDC memory = CreateCompatibleDC(target);
+    HGDIOBJ old = SelectObject(memory, picture);
+    StretchBlt(target, x, y, width, height, memory, 0, 0, source_width, source_height, rop);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+}
+
 void draw_bitmap_in_window(HWND window, HBITMAP picture, int x, int y, int width, int height)
 {
     if (!picture)

@@ -16,6 +16,11 @@ void draw_bitmap_resource(HDC target, HINSTANCE module, LPCSTR name, int x, int 
 void draw_bitmap_part(HDC target, HBITMAP picture, int x, int y, int width, int height, int source_x,
                       int source_y, DWORD rop);
 
+/* The source_width x source_height area at the origin of `picture` stretched to width x height at
+   (x, y), with a raster operation, in the target's stretch mode. */
+void draw_bitmap_stretched(HDC target, HBITMAP picture, int x, int y, int width, int height, int source_width,
+                           int source_height, DWORD rop);
+
 /* Draws into the window's own device context, as owner-drawn buttons that paint their parent do. */
 void draw_bitmap_in_window(HWND window, HBITMAP picture, int x, int y, int width, int height);
 
