@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "frame.h"
+#include "board.h"
 #include "music.h"
 #include "puzzles.h"
 #include "window.h"
@@ -28,6 +29,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
 
     int left, top;
     frame_window_rect(SIZE_CLAMPED, &left, &top);
+    board_choose_layout(window_height);
 
     HWND hwnd = CreateWindowExA(0, "puzzles", "TOTTLE PUZZLES", WS_POPUP | WS_BORDER | WS_DLGFRAME | WS_SYSMENU,
                                 left, top, window_width, window_height, NULL, NULL, hInstance, NULL);
