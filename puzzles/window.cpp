@@ -186,6 +186,7 @@ LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, L
             frame_show_about(hwnd);
             return 0;
         case CMD_SELECTION:
+            open_selection(hwnd);
             return 0;
         }
         break;

@@ -1,4 +1,4 @@
-/* The puzzles main window. */
+/* The puzzles main window and the selection dialog it opens. */
 #ifndef PUZZLES_WINDOW_H
 #define PUZZLES_WINDOW_H
 
@@ -7,5 +7,8 @@
 #define SONG "puzzles.mid"
 
 LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+/* The modal "Puzzle Selection" dialog: a choice loads its puzzle at once; OK closes it. */
+void open_selection(HWND owner);
 
 #endif
