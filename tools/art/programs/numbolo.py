@@ -267,11 +267,17 @@ def write_mode(letter):
     return write
 
 
+# The bird is a yellow canary with a red beak and feet: the emoji's teal would sink into the deep
+# water of the lake and the sea.
+BIRD_COLOURS = {paint.TEAL: paint.YELLOW, paint.OLIVE: paint.RED}
+
+
 def bird_cursor(path):
     """A bird flying right, flat and outlined, its hot spot the tip of its beak."""
     c = Canvas((32, 32), (0, 0, 0, 0))
     c.emoji("\U0001F426", (2, 2, 30, 30))
     bird = cursors.outlined(paint.flip(c.result()))
+    bird.putdata([BIRD_COLOURS.get(p[:3], p[:3]) + (p[3],) for p in bird.getdata()])
     cursors.write_cursor(path, bird, cursors.tip(bird, "right"))
 
 
