@@ -110,9 +110,24 @@ private:
     std::string click() { return "click " + at(point()); }
     std::string double_click() { return "dblclick " + at(point()); }
 
-    // Pressed on one place, moved, released on another, which may lie outside the window.
+    Point drop()
+    {
+        const Spot& spot = m_program.drops[size_t(m_random.below(int(m_program.drops.size())))];
+        return { spot.x + m_random.between(-10, 10), spot.y + m_random.between(-10, 10) };
+    }
+
+    // Pressed on one place, moved, released on another, which may lie outside the window; where
+    // the program has places to drop on, most drags go there.
     std::string drag()
     {
+        if (!m_program.drops.empty() && m_random.chance(60)) {
+            std::string text = "down " + at(point());
+            Point end = drop();
+            int moves = m_random.between(1, 12);
+            for (int i = 1; i <= moves; i++)
+                text += "\nmove " + at({ end.x + (moves - i) * m_random.between(-8, 8), end.y + (moves - i) * m_random.between(-8, 8) });
+            return text + "\nup " + at(end);
+        }
         std::string text = "down " + at(point());
         int moves = m_random.between(0, 3);
         for (int i = 0; i < moves; i++) {

@@ -26,6 +26,7 @@ struct Program {
     std::vector<int> dialog_closers; // controls besides OK and Cancel that close one of its boxes
     std::vector<Spot> spots;        // its controls
     int spot_share;                 // percent of clicks that go to a spot
+    std::vector<Spot> drops {};     // where a drag from a spot is meant to end (the puzzle board)
 };
 
 // Every program of the suite; a new program needs an entry here and nothing else.

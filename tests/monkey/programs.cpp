@@ -38,6 +38,28 @@ std::vector<Spot> plinkety_spots()
     return spots;
 }
 
+// The pieces rest in two trays above and below the board and belong on the board; a piece is
+// held 50 pixels from its left and 37 from its top.
+std::vector<Spot> puzzles_spots()
+{
+    std::vector<Spot> spots = { { 575, 160, 1 }, { 575, 230, 4 }, { 575, 300, 4 } }; // Exit, Music, Next
+    const int trays[][2] = { { 30, 2 }, { 150, 2 }, { 270, 2 }, { 390, 2 }, { 510, 2 }, { 0, 372 }, { 108, 372 },
+        { 216, 372 }, { 324, 372 }, { 432, 372 }, { 540, 372 } };
+    for (const auto& tray : trays)
+        spots.push_back({ tray[0] + 50, tray[1] + 37, 3 });
+    return spots;
+}
+
+std::vector<Spot> puzzles_board()
+{
+    const int slots[][2] = { { 25, 107 }, { 165, 107 }, { 305, 107 }, { 445, 107 }, { 95, 192 }, { 252, 187 },
+        { 375, 187 }, { 25, 267 }, { 165, 267 }, { 305, 267 }, { 445, 267 } };
+    std::vector<Spot> drops;
+    for (const auto& slot : slots)
+        drops.push_back({ slot[0] + 50, slot[1] + 37, 1 });
+    return drops;
+}
+
 std::vector<Program> make_programs()
 {
     return {
@@ -46,7 +68,7 @@ std::vector<Program> make_programs()
           { { 75, 380, 1 }, { 290, 210, 1 }, { 235, 400, 1 }, { 560, 240, 1 }, { 465, 345, 1 }, { 517, 75, 1 } }, 5 },
         { "numbolo", { 11, 14 }, {}, {}, numbolo_spots(), 50 },
         { "puzzles", { 11, 15 }, { 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111 }, { 111 },
-          { { 575, 160, 1 }, { 575, 230, 4 }, { 575, 300, 4 } }, 30 },
+          puzzles_spots(), 50, puzzles_board() },
         { "daubery", { 1, 2, 11 }, {}, {}, daubery_spots(), 40 },
         { "quibbet", { 11 }, {}, {}, { { 72, 63, 1 }, { 570, 63, 4 } }, 20 },
         { "plinkety", { 10 }, {}, {}, plinkety_spots(), 50 },
