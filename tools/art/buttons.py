@@ -26,9 +26,9 @@ def _layer(c, draw):
     c.image.alpha_composite(layer.image)
 
 
-def _button(face, pressed, draw_icon):
+def _button(colours, pressed, draw_icon):
     c = Canvas(SIZE, (0, 0, 0, 0))
-    top, bottom = FACES[face]
+    top, bottom = colours
     if pressed:
         top, bottom = paint.mix(top, (0, 0, 0), 0.25), paint.mix(bottom, (0, 0, 0), 0.2)
     _layer(c, lambda l: l.ellipse((1, 2, 39, 40), (60, 40, 70, 110)))
@@ -70,19 +70,33 @@ def _arrow(c, d):
                (20 + d, 24 + d), (9 + d, 24 + d)], (255, 255, 255), paint.OUTLINE, 1.2)
 
 
+# Kinds a program adds for buttons of its own (add_kind): name -> (face colours, icon drawer).
+_OWN_KINDS = {}
+
+
+def add_kind(name, colours, draw_icon):
+    """Adds the button kinds name and name_down in the shared look: colours are the top and bottom
+    of the face, draw_icon(canvas, d) draws the icon, d being 1 when the button is pressed."""
+    _OWN_KINDS[name] = (colours, draw_icon)
+
+
 @lru_cache(maxsize=None)
 def face(kind):
-    """kind: exit, exit_down, music_on, music_off, music_down, next, next_down. RGBA, clear outside the disc."""
-    if kind.startswith("exit"):
-        c = _button("exit", kind.endswith("down"), _house)
+    """kind: exit, exit_down, music_on, music_off, music_down, next, next_down, or one added by
+    add_kind. RGBA, clear outside the disc."""
+    own = _OWN_KINDS.get(kind[:-5] if kind.endswith("_down") else kind)
+    if own:
+        c = _button(own[0], kind.endswith("_down"), own[1])
+    elif kind.startswith("exit"):
+        c = _button(FACES["exit"], kind.endswith("down"), _house)
     elif kind == "music_on":
-        c = _button("music", False, _note)
+        c = _button(FACES["music"], False, _note)
     elif kind == "music_off":
-        c = _button("music_off", False, lambda c, d: _note(c, d, True))
+        c = _button(FACES["music_off"], False, lambda c, d: _note(c, d, True))
     elif kind == "music_down":
-        c = _button("music", True, _note)
+        c = _button(FACES["music"], True, _note)
     else:
-        c = _button("next", kind.endswith("down"), _arrow)
+        c = _button(FACES["next"], kind.endswith("down"), _arrow)
     return c.result()
 
 
