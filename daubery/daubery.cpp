@@ -45,10 +45,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     int left, top;
     frame_window_rect(SIZE_CLAMPED, &left, &top);
     display_depth = frame_desktop_depth();
-    if (GetSystemMetrics(SM_CYSCREEN) < 480) {
-        page_height = 230;
-        large_key_row = 305;
-    }
+    choose_layout(GetSystemMetrics(SM_CYSCREEN));
 
     HWND hwnd = CreateWindowExA(0, "color", "DAUBERY", WS_POPUP | WS_BORDER | WS_DLGFRAME | WS_SYSMENU, left, top,
                                 window_width, window_height, NULL, NULL, hInstance, NULL);

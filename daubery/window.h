@@ -1,4 +1,4 @@
-/* What the parts of the colouring book share: the main window, the page window and the key panel. */
+/* What the parts of the colouring book share: the layout, the window procedures and the key panel. */
 #ifndef DAUBERY_WINDOW_H
 #define DAUBERY_WINDOW_H
 
@@ -10,20 +10,23 @@
 #define PAGE_Y 22
 #define PAGE_WIDTH 576
 
-/* Layout values fixed once at start by the height of the screen. */
-extern int page_height;
-extern int large_key_row;
-
-extern BOOL auto_save;
-extern BOOL print_enabled;
-/* The key pictures, kept from the main window's creation to its destruction. */
-extern HMODULE keys_library;
+/* The layout depends on the height of the screen, fixed once at start. */
+void choose_layout(int screen_height);
+int page_height(void);
+int button_row(void);
+int large_key_row(void);
 
 LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK page_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK key_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-/* Creates key `index` of the panel at its place. */
-HWND create_key(HWND parent, int index);
+/* The key panel: its pictures ("Keys.dll", kept from the main window's creation to its
+   destruction) and its 28 keys. */
+void load_key_pictures(void);
+void free_key_pictures(void);
+void create_keys(HWND parent);
+/* A picture of the panel by name. Those of the large keys and the picture buttons come from the
+   deep-colour library on a true-colour display; NULL when it is missing. */
+HBITMAP key_panel_picture(LPCSTR name, BOOL deep_colour_set);
 
 #endif
