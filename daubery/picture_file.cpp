@@ -9,6 +9,9 @@
 #define LARGEST_HEADER_SIZE 124
 #define MASKS_SIZE 12
 #define LARGEST_SIDE 16384
+/* 128 MB as a bitmap of the screen: a large photograph. A run-length picture of a few bytes may
+   claim any size, so the pixels are bounded as well as the sides. */
+#define LARGEST_PICTURE (32u << 20)
 
 /* The standard 16-colour table, as red, green, blue. */
 static const BYTE standard_colours[16][3] = {
@@ -108,6 +111,9 @@ static enum BmpResult read_layout(HANDLE file, DWORD file_size, struct BmpLayout
     if (layout->width < 1 || layout->width > LARGEST_SIDE || layout->height == 0 || layout->height < -LARGEST_SIDE
         || layout->height > LARGEST_SIDE)
         return BMP_INVALID;
+    unsigned long long height = layout->height < 0 ? -(long long)layout->height : layout->height;
+    if ((unsigned long long)layout->width * height > LARGEST_PICTURE)
+        return BMP_INVALID;
     WORD bits = layout->bits;
     if (planes != 1 || !(bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32))
         return BMP_INVALID;
@@ -137,7 +143,6 @@ static enum BmpResult read_layout(HANDLE file, DWORD file_size, struct BmpLayout
         return BMP_CANT_READ;
     layout->table_at = (DWORD)after_header;
 
-    unsigned long long height = layout->height < 0 ? -(long long)layout->height : layout->height;
     unsigned long long rows = ((unsigned long long)bits * (unsigned long long)layout->width + 31) / 32 * 4 * height;
     unsigned long long pixel_bytes = rows;
     if (layout->compression == BI_RLE8 || layout->compression == BI_RLE4) {
