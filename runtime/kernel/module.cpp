@@ -1,5 +1,6 @@
 // Modules: the program's embedded resources, LoadLibraryA/FreeLibrary and module names and paths.
 #include "kernel/module.h"
+#include "core/event_log.h"
 #include "core/settings.h"
 #include "kernel/resources.h"
 #include <cctype>
@@ -235,19 +236,27 @@ DWORD WINAPI GetModuleFileNameA(HMODULE handle, LPSTR file_name, DWORD size)
 
 HMODULE WINAPI LoadLibraryA(LPCSTR file_name)
 {
+    std::string logged = "load " + core::quoted(file_name ? file_name : "");
     if (!file_name || !*file_name) {
         SetLastError(ERROR_INVALID_PARAMETER);
+        core::log_event("library", logged + " -> error " + std::to_string(ERROR_INVALID_PARAMETER));
         return nullptr;
     }
-    return load_library(file_name);
+    HMODULE module = load_library(file_name);
+    core::log_event("library", logged + (module ? " -> ok" : " -> error " + std::to_string(GetLastError())));
+    return module;
 }
 
 BOOL WINAPI FreeLibrary(HMODULE module)
 {
+    Module* freed = core::handles().get_as<Module>(module);
+    std::string name = freed ? freed->file_name() : std::string {};
     if (!free_library(module)) {
         SetLastError(ERROR_INVALID_HANDLE);
+        core::log_event("library", "free -> error " + std::to_string(ERROR_INVALID_HANDLE));
         return FALSE;
     }
+    core::log_event("library", "free " + core::quoted(name));
     return TRUE;
 }
 

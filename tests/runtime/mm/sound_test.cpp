@@ -187,6 +187,6 @@ TEST_F(Sound, AWaveResourceIsReadOnlyAsFarAsTheResourceReaches)
     ASSERT_NE(found, nullptr);
     const void* data = LockResource(LoadResource(library, found));
     EXPECT_FALSE(PlaySoundA(static_cast<LPCSTR>(data), nullptr, SND_MEMORY | SND_NODEFAULT));
-    EXPECT_TRUE(log_lines().empty());
+    EXPECT_EQ(log_lines(), std::vector<std::string> { "0 library load \"cut.dll\" -> ok" }) << "no sound plays";
     FreeLibrary(library);
 }
