@@ -236,7 +236,20 @@ ResourceId Parser::resource_name()
         throw CompileError(where, "expected a resource name");
     if (t->kind == TokenKind::Identifier) {
         ++m_pos;
-        return ResourceId::of(t->text);
+        // As windres reads it, a name written without spaces around a dash ("x-ray") is one name.
+        std::string name = t->text;
+        size_t end = t->column + t->text.size();
+        for (;;) {
+            const Token* dash = peek();
+            const Token* part = peek(1);
+            if (!dash || !part || !dash->is_punct("-") || dash->where.line != t->where.line || dash->column != end
+                || part->column != end + 1 || part->kind != TokenKind::Identifier)
+                break;
+            name += "-" + part->text;
+            end = part->column + part->text.size();
+            m_pos += 2;
+        }
+        return ResourceId::of(name);
     }
     if (t->kind == TokenKind::String) {
         ++m_pos;

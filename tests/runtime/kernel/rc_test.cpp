@@ -90,6 +90,8 @@ logo BITMAP "tiny.bmp"
 IDB_SUM BITMAP DISCARDABLE tiny.bmp
 Chime WAVE "chime.wav"
 2 300 "chime.wav"
+x-ray0fi BITMAP "tiny.bmp"
+yo-yo WAVE "chime.wav"
 )");
     auto bmp = read_file(in_suite("tiny.bmp"));
     const auto* logo = find(resources, ResourceId::of(rc::TypeBitmap), ResourceId::of("LOGO"));
@@ -103,6 +105,9 @@ Chime WAVE "chime.wav"
     ASSERT_NE(chime, nullptr);
     EXPECT_EQ(chime->data, read_file(in_suite("chime.wav")));
     EXPECT_NE(find(resources, ResourceId::of(300), ResourceId::of(2)), nullptr);
+    // A dash between two parts of a name, without spaces, belongs to the name as windres reads it.
+    EXPECT_NE(find(resources, ResourceId::of(rc::TypeBitmap), ResourceId::of("X-RAY0FI")), nullptr);
+    EXPECT_NE(find(resources, ResourceId::of("WAVE"), ResourceId::of("yo-yo")), nullptr);
 }
 
 TEST_F(RcTest, InlineDataWordsDwordsAndStrings)
