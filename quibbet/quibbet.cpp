@@ -4,6 +4,8 @@
 #include "frame.h"
 #include "music.h"
 #include "quibbet.h"
+#include "categories.h"
+#include "letters.h"
 #include "window.h"
 
 const struct ActivityFrame activity_frame = {

@@ -13,8 +13,12 @@
 
 /* Letter buttons A to Z have the control ids ID_LETTER to ID_LETTER + 25. */
 #define ID_LETTER 100
+#define LETTER_COUNT 26
 /* Category button at position p of the bar has the control id ID_CATEGORY + p. */
 #define ID_CATEGORY 90
+
+/* Strings of a word library: the words of A to Z are STR_WORD to STR_WORD + 25. */
+#define STR_WORD 20
 
 /* Bitmaps of the art libraries pic4.dll and pic24.dll. */
 #define BMP_BACKGROUND 101

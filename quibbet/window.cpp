@@ -1,8 +1,10 @@
-/* The alphabet book's main window: its libraries and art, the Music and Exit buttons, the system menu and the music. */
+/* The alphabet book's main window: its art, the Music and Exit buttons, the keys, the system menu and the music. */
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "categories.h"
 #include "frame.h"
+#include "letters.h"
 #include "music.h"
 #include "picture.h"
 #include "quibbet.h"
@@ -12,12 +14,10 @@
 #define MUSIC_X 550
 #define EXIT_X 52
 #define BUTTON_Y 43
+#define BACKGROUND_WIDTH 640
+#define BACKGROUND_HEIGHT 450
 
-HMODULE current_library;
-HMODULE art_library;
-HFONT letter_font;
-int caption_height;
-BYTE letter_up = 1;
+static HMODULE art_library;
 
 static const int art_ids[] = {
     BMP_BACKGROUND, BMP_LETTER_UP, BMP_LETTER_DOWN, BMP_MUSIC_OFF,
@@ -28,7 +28,7 @@ static const int art_ids[] = {
 static HBITMAP art_pictures[ART_COUNT];
 static HBITMAP music_look;
 
-static HBITMAP art(int id)
+HBITMAP quibbet_picture(int id)
 {
     for (size_t i = 0; i < ART_COUNT; i++) {
         if (art_ids[i] == id)
@@ -46,18 +46,18 @@ static void load_art(void)
 static void create_quibbet(HWND hwnd)
 {
     main_window = hwnd;
-    current_library = LoadLibraryA("abmp.dll");
+    categories_open_first_library();
     art_library = LoadLibraryA(frame_true_colour() ? "pic24.dll" : "pic4.dll");
-    caption_height = GetSystemMetrics(SM_CYCAPTION);
-    letter_font = CreateFontA(30, 12, 0, 0, 700, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_ROMAN, "Button_Font");
+    letters_start();
+    categories_read_configuration();
+    letters_create();
+    categories_create_bar();
     load_art();
-    music_look = art(BMP_MUSIC_ON);
+    music_look = quibbet_picture(BMP_MUSIC_ON);
     CreateWindowExA(0, "Button", "Music", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, MUSIC_X, BUTTON_Y, BUTTON_SIZE,
                     BUTTON_SIZE, hwnd, (HMENU)ID_MUSIC, frame_instance, NULL);
     CreateWindowExA(0, "Button", "Exit", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, EXIT_X, BUTTON_Y, BUTTON_SIZE,
                     BUTTON_SIZE, hwnd, (HMENU)ID_EXIT, frame_instance, NULL);
-    letter_up = 1;
     music_state = MUSIC_PLAYING;
     music_start(hwnd, SONG);
     SetFocus(hwnd);
@@ -67,7 +67,13 @@ static void paint_background(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    draw_bitmap(dc, art(BMP_BACKGROUND), 0, 0, 640, 450);
+    draw_bitmap(dc, quibbet_picture(BMP_BACKGROUND), 0, 0, BACKGROUND_WIDTH, BACKGROUND_HEIGHT);
+    /* The client area is a few rows taller than the picture; nothing is erased, so they are painted here. */
+    RECT client;
+    GetClientRect(hwnd, &client);
+    RECT below = { 0, BACKGROUND_HEIGHT, client.right, client.bottom };
+    if (below.bottom > below.top)
+        FillRect(dc, &below, (HBRUSH)GetStockObject(WHITE_BRUSH));
     EndPaint(hwnd, &ps);
 }
 
@@ -76,13 +82,13 @@ static void draw_button(const DRAWITEMSTRUCT *item)
 {
     switch (item->CtlID) {
     case ID_MUSIC:
-        music_look = music_button_picture(item, music_look, art(BMP_MUSIC_DOWN), art(BMP_MUSIC_OFF),
-                                          art(BMP_MUSIC_ON));
+        music_look = music_button_picture(item, music_look, quibbet_picture(BMP_MUSIC_DOWN),
+                                          quibbet_picture(BMP_MUSIC_OFF), quibbet_picture(BMP_MUSIC_ON));
         draw_bitmap_in_window(main_window, music_look, MUSIC_X, BUTTON_Y, BUTTON_SIZE, BUTTON_SIZE);
         break;
     case ID_EXIT:
-        draw_bitmap_in_window(main_window, art(item->itemAction == ODA_SELECT ? BMP_EXIT_DOWN : BMP_EXIT_UP), EXIT_X,
-                              BUTTON_Y, BUTTON_SIZE, BUTTON_SIZE);
+        draw_bitmap_in_window(main_window, quibbet_picture(item->itemAction == ODA_SELECT ? BMP_EXIT_DOWN : BMP_EXIT_UP),
+                              EXIT_X, BUTTON_Y, BUTTON_SIZE, BUTTON_SIZE);
         break;
     }
 }
@@ -90,17 +96,30 @@ static void draw_button(const DRAWITEMSTRUCT *item)
 static void destroy_quibbet(void)
 {
     music_on_destroy();
-    if (current_library)
-        FreeLibrary(current_library);
-    current_library = NULL;
+    categories_destroy();
     if (art_library)
         FreeLibrary(art_library);
     art_library = NULL;
-    if (letter_font)
-        DeleteObject(letter_font);
-    letter_font = NULL;
+    letters_destroy();
     delete_bitmaps(art_pictures, ART_COUNT);
     PostQuitMessage(0);
+}
+
+static void command(WPARAM wParam)
+{
+    if (wParam == ID_MUSIC) {
+        music_toggle(main_window, SONG);
+        /* The click gave the button the keyboard focus; the letters a child types next belong to the book. */
+        SetFocus(main_window);
+    } else if (wParam == ID_EXIT)
+        leave_to_launcher();
+    else if (wParam >= ID_LETTER && wParam < ID_LETTER + LETTER_COUNT)
+        letters_command(wParam);
+    /* The arrow keys' accelerators come with 1 in the high word. */
+    else if (LOWORD(wParam) == CMD_LEFT)
+        categories_step_left();
+    else if (LOWORD(wParam) == CMD_RIGHT)
+        categories_step_right();
 }
 
 LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -122,12 +141,20 @@ LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, L
         return 0;
 
     case WM_COMMAND:
-        if (wParam == ID_MUSIC) {
-            music_toggle(hwnd, SONG);
-            /* The click gave the button the keyboard focus; the letters a child types next belong to the book. */
-            SetFocus(hwnd);
-        } else if (wParam == ID_EXIT)
-            leave_to_launcher();
+        command(wParam);
+        return 0;
+
+    case WM_CHAR:
+        letters_typed(wParam);
+        return 0;
+
+    /* A click on the background, a category choice and a move of the window close the pop-up. */
+    case WM_LBUTTONDOWN:
+        letters_close_popup();
+        return 0;
+
+    case WM_MOVE:
+        SendMessageA(hwnd, WM_LBUTTONDOWN, 0, 0);
         return 0;
 
     case WM_SYSCOMMAND:

@@ -1,4 +1,4 @@
-/* What the parts of the alphabet book share: the main window, its libraries, its art and its controls. */
+/* The alphabet book's main window and the pictures of its art library. */
 #ifndef QUIBBET_WINDOW_H
 #define QUIBBET_WINDOW_H
 
@@ -6,16 +6,9 @@
 
 #define SONG "quibbet.mid"
 
-/* The word library of the chosen category, and the library of the program's art. */
-extern HMODULE current_library;
-extern HMODULE art_library;
-extern HFONT letter_font;
-extern int caption_height;
-extern BYTE letter_up;
+/* A bitmap of the art library by its number (BMP_LETTER_UP ...), or NULL. */
+HBITMAP quibbet_picture(int id);
 
 LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK popup_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK letter_button_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK category_button_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif
