@@ -96,7 +96,7 @@ LIBRARIES = [
         ("elephant", "\U0001F418"), ("frog", "\U0001F438"), ("giraffe", "\U0001F992"), ("horse", "\U0001F40E"),
         ("iguana", "\U0001F98E"), ("jellyfish", "\U0001FABC"), ("kangaroo", "\U0001F998"), ("lion", "\U0001F981"),
         ("monkey", "\U0001F412"), ("nanny goat", "\U0001F410"), ("owl", "\U0001F989"), ("pig", "\U0001F416"),
-        ("queen bee", [("\U0001F41D", (40, 30, 150, 126)), ("\U0001F451", (70, 2, 118, 40))]),
+        ("queen bee", [("\U0001F41D", (34, 30, 156, 126)), ("\U0001F451", (44, 8, 92, 46))]),
         ("rabbit", "\U0001F407"), ("snake", "\U0001F40D"), ("tiger", "\U0001F405"), ("unicorn", "\U0001F984"),
         ("vampire bat", "\U0001F987"), ("whale", "\U0001F40B"), ("x-ray fish", "draw:x_ray_fish", "x ray fish"),
         ("yak", "\U0001F9AC"), ("zebra", "\U0001F993"),
@@ -128,7 +128,7 @@ LIBRARIES = [
         ("teacher", "\U0001F9D1\u200D\U0001F3EB"), ("uncle", "\U0001F9D4"),
         ("vet", [("\U0001F9D1\u200D\u2695\uFE0F", (14, 10, 124, 124)), ("\U0001F436", (112, 60, 178, 122))]),
         ("wizard", "\U0001F9D9"), ("xylophone player", "draw:xylophone_player"), ("yoga teacher", "\U0001F9D8"),
-        ("zookeeper", [("\U0001F9D1\u200D\U0001F33E", (14, 10, 124, 124)), ("\U0001F993", (112, 50, 180, 122))]),
+        ("zookeeper", [("\U0001F9D1\u200D\U0001F33E", (14, 10, 124, 124)), ("\U0001F993", (112, 50, 180, 122))], "zoo keeper"),
     ]),
     ("tbmp.dll", ("\U0001F697", "\U0001F9F8"), ((240, 230, 255), (250, 245, 255), (210, 195, 235)), [
         ("airplane", "\u2708\uFE0F"), ("balloon", "\U0001F388"), ("car", "\U0001F697"), ("drum", "\U0001F941"),
@@ -157,7 +157,7 @@ LIBRARIES = [
                  ("\U0001F993", (116, 24, 184, 110))]),
     ]),
     ("hbmp.dll", ("\U0001F3E0", "\U0001F6CF\uFE0F"), ((255, 235, 225), (255, 245, 238), (215, 175, 140)), [
-        ("alarm clock", "\u23F0"), ("bed", "\U0001F6CF\uFE0F"), ("cup", "\u2615"), ("door", "\U0001F6AA"),
+        ("alarm clock", "\u23F0"), ("bed", "\U0001F6CF\uFE0F"), ("cup", "\u2615"), ("doorbell", [("\U0001F6AA", (30, 8, 118, 124)), ("\U0001F514", (112, 20, 170, 78))]),
         ("envelope", "\u2709\uFE0F"), ("frying pan", "\U0001F373"), ("glasses", "\U0001F453"),
         ("house", "\U0001F3E0"), ("iron", "draw:iron"), ("jar", "\U0001FAD9"), ("kettle", "draw:kettle"),
         ("light bulb", "\U0001F4A1"), ("mirror", "\U0001FA9E"), ("needle", "\U0001FAA1"), ("oven", "draw:oven"),

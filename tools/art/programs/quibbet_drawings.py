@@ -33,21 +33,21 @@ def x_ray_fish(c, box):
 
 
 def quesadilla(c, box):
-    """Three golden wedges of a folded tortilla with the cheese showing."""
+    """A folded tortilla, toasted brown, cheese melting out of its straight edge, on a plate."""
     cx, cy = _centre(box)
-    c.ellipse((cx - 80, cy + 18, cx + 80, cy + 52), (235, 235, 240), (180, 180, 190), 2)
-    for dx, dy, turn in ((-40, 8, -0.35), (38, 8, 0.35), (0, -18, 0.0)):
-        x, y = cx + dx, cy + dy
-        r = 46
-        a0 = -math.pi / 2 + turn
-        pts = [(x, y + 22)] + [(x + r * math.cos(a0 - 0.55 + t * 1.1 / 12), y + 22 + r * math.sin(a0 - 0.55 + t * 1.1 / 12) * 1.0)
-                               for t in range(13)]
-        c.polygon(pts, (240, 190, 90), (150, 90, 30), 2)
-        c.line(pts[4:10], (255, 220, 60), 5)
-        for k in (3, 6, 9):
-            px, py = pts[k]
-            c.ellipse((px - 2 + (x - px) * 0.4, py - 2 + (y + 22 - py) * 0.4,
-                       px + 3 + (x - px) * 0.4, py + 3 + (y + 22 - py) * 0.4), (190, 120, 50))
+    c.ellipse((cx - 84, cy + 14, cx + 84, cy + 54), (240, 240, 245), (180, 180, 190), 2)
+    rx, ry, base = 74, 52, cy + 30
+    arc = [(cx + rx * math.cos(math.pi + math.pi * t / 30), base + ry * math.sin(math.pi + math.pi * t / 30))
+           for t in range(31)]
+    c.polygon(arc, (240, 190, 90), (150, 90, 30), 2)
+    for x, y in ((-40, -20), (-10, -38), (22, -30), (46, -14), (-20, -8), (10, -14)):
+        c.ellipse((cx + x - 5, base + y - 3, cx + x + 5, base + y + 3), (200, 130, 60))
+    c.rounded((cx - rx + 2, base - 6, cx + rx - 2, base + 4), 3, (255, 210, 40), (200, 150, 20), 1)
+    for x in (-50, -18, 14, 44):
+        c.ellipse((cx + x - 5, base - 2, cx + x + 5, base + 12), (255, 210, 40))
+    for x in (-32, 28):
+        c.ellipse((cx + x - 4, base - 5, cx + x + 4, base + 1), (220, 60, 40))
+    c.ellipse((cx - 2, base - 5, cx + 6, base + 1), (80, 170, 60))
 
 
 def upside_down_cake(c, box):
@@ -156,18 +156,26 @@ def hill(c, box):
 
 
 def waterfall(c, box):
-    """Water falling over grey rocks into a pool."""
+    """Water falling from a grassy cliff between rocks into a pool."""
     x0, y0, x1, y1 = box
-    c.polygon([(x0, y0 + 10), (x0 + 60, y0), (x0 + 70, y1 - 30), (x0, y1 - 20)], (140, 130, 125), OUTLINE, 2)
-    c.polygon([(x1, y0 + 10), (x1 - 60, y0), (x1 - 70, y1 - 30), (x1, y1 - 20)], (150, 140, 130), OUTLINE, 2)
-    c.rect((x0 + 60, y0 + 2, x1 - 60, y1 - 28), (120, 190, 240))
-    for i in range(6):
-        x = x0 + 66 + i * (x1 - x0 - 132) / 5
-        c.line([(x, y0 + 4), (x, y1 - 30)], (230, 245, 255), 2.5)
-    c.ellipse((x0 + 10, y1 - 42, x1 - 10, y1 - 2), (70, 150, 220), OUTLINE, 2)
-    for dx in (-30, -10, 10, 30):
-        c.ellipse(((x0 + x1) / 2 + dx - 8, y1 - 38, (x0 + x1) / 2 + dx + 8, y1 - 26), (240, 250, 255))
-    c.emoji("\U0001F33F", (x0, y0 - 4, x0 + 30, y0 + 26))
+    cx = (x0 + x1) / 2
+    c.rect((cx - 34, y0 + 14, cx + 34, y1 - 30), (110, 185, 240))
+    for i in range(7):
+        x = cx - 30 + i * 10
+        c.line([(x, y0 + 16), (x + 2, y1 - 32)], (235, 248, 255), 2.5)
+    for side in (-1, 1):
+        edge = cx + side * 34
+        far = x0 if side < 0 else x1
+        rock = [(far, y0 + 20), (edge + side * 8, y0 + 10), (edge, y0 + 30), (edge + side * 4, y0 + 60),
+                (edge - side * 2, y1 - 30), (far, y1 - 24)]
+        c.polygon(rock, (150, 140, 130), OUTLINE, 2)
+        c.polygon([(far, y0 + 20), (edge + side * 8, y0 + 10), (edge + side * 4, y0 + 20), (far, y0 + 30)],
+                  (100, 180, 70))
+        c.ellipse((edge + side * 14 - 8, y0 + 50, edge + side * 14 + 8, y0 + 62), (180, 170, 160))
+    c.rect((cx - 36, y0 + 8, cx + 36, y0 + 16), (100, 180, 70))
+    c.ellipse((x0 + 14, y1 - 42, x1 - 14, y1 - 4), (60, 140, 215), OUTLINE, 2)
+    for dx in (-36, -18, 0, 18, 36):
+        c.ellipse((cx + dx - 9, y1 - 40, cx + dx + 9, y1 - 28), (240, 250, 255))
 
 
 def iron(c, box):
@@ -226,30 +234,37 @@ def quilt(c, box):
         c.line([(x, y0 + 8), (x, y1 - 8)], (255, 255, 255), 0.8)
 
 
-def xylophone(c, box, players=True):
+def xylophone(c, box, mallets=True):
     """Bright bars from long to short on a wooden frame, with two mallets."""
     x0, y0, x1, y1 = box
     colours = [(230, 50, 50), (250, 140, 30), (250, 210, 40), (80, 190, 70), (60, 150, 230), (110, 90, 210),
                (200, 80, 190)]
     n = len(colours)
-    w = (x1 - x0 - 20) / n
-    c.polygon([(x0 + 4, y0 + 30), (x1 - 4, y0 + 44), (x1 - 4, y0 + 52), (x0 + 4, y0 + 40)], (150, 90, 40), OUTLINE, 1.5)
-    c.polygon([(x0 + 4, y1 - 24), (x1 - 4, y1 - 36), (x1 - 4, y1 - 28), (x0 + 4, y1 - 14)], (150, 90, 40), OUTLINE, 1.5)
+    w = (x1 - x0 - 16) / n
+    top, bottom = y0 + (22 if mallets else 4), y1 - 6
+    tall = bottom - top
+    c.line([(x0 + 4, top + tall * 0.25), (x1 - 4, top + tall * 0.42)], (150, 90, 40), 5)
+    c.line([(x0 + 4, bottom - tall * 0.2), (x1 - 4, bottom - tall * 0.3)], (150, 90, 40), 5)
     for i, colour in enumerate(colours):
-        x = x0 + 10 + i * w
-        shrink = i * 3
-        c.rounded((x + 2, y0 + 24 + shrink, x + w - 2, y1 - 8 - shrink), 4, colour, OUTLINE, 1.5)
-        c.ellipse((x + w / 2 - 2, y0 + 34 + shrink, x + w / 2 + 2, y0 + 38 + shrink), (255, 255, 255))
-    if players:
-        for sx, ex in ((x0 + 40, x0 + 70), (x1 - 60, x1 - 30)):
-            c.line([(sx, y0 + 4), (ex, y0 + 40)], (200, 160, 100), 3)
-            c.ellipse((ex - 6, y0 + 36, ex + 6, y0 + 48), (220, 40, 60), OUTLINE, 1)
+        x = x0 + 8 + i * w
+        cut = tall * 0.07 * i
+        c.rounded((x + 1.5, top + cut / 2, x + w - 1.5, bottom - cut / 2), 4, colour, OUTLINE, 1.5)
+        c.ellipse((x + w / 2 - 2, top + cut / 2 + 5, x + w / 2 + 2, top + cut / 2 + 9), (255, 255, 255))
+        c.ellipse((x + w / 2 - 2, bottom - cut / 2 - 9, x + w / 2 + 2, bottom - cut / 2 - 5), (255, 255, 255))
+    if mallets:
+        for sx, ex in ((x0 + 30, x0 + 60), (x1 - 36, x1 - 66)):
+            c.line([(sx, y0), (ex, top + 10)], (200, 160, 100), 3)
+            c.ellipse((ex - 6, top + 4, ex + 6, top + 16), (220, 40, 60), OUTLINE, 1)
 
 
 def xylophone_player(c, box):
+    """A child playing the xylophone."""
     x0, y0, x1, y1 = box
-    c.emoji("\U0001F9D1", (x0 + 58, y0, x1 - 58, y0 + 52))
-    xylophone(c, (x0, y0 + 40, x1, y1), players=True)
+    c.emoji("\U0001F9D2", (x0 + 52, y0, x1 - 52, y0 + 50), shadow=True)
+    xylophone(c, (x0 + 6, y0 + 44, x1 - 6, y1), mallets=False)
+    for sx, ex in ((x0 + 64, x0 + 44), (x1 - 64, x1 - 40)):
+        c.line([(sx, y0 + 42), (ex, y0 + 62)], (200, 160, 100), 3)
+        c.ellipse((ex - 6, y0 + 58, ex + 6, y0 + 70), (220, 40, 60), OUTLINE, 1)
 
 
 def zipper(c, box):
