@@ -56,7 +56,7 @@ RunResult run_quibbet(const Visit& r)
     if (!r.ini.empty())
         options.files.push_back({ "quibbet.INI", r.ini });
     if (r.without_ini)
-        options.absent = { "quibbet.INI" };
+        options.prepare = [](const std::string& folder) { std::filesystem::remove(folder + "/quibbet.INI"); };
     return run_program(options);
 }
 
