@@ -440,6 +440,41 @@ TEST(PianoSongs, EachSongPlaysItsTableNoteByNoteAndClearsTheStaffAtItsEnd)
     }
 }
 
+TEST(PianoSongs, WhileASongPlaysTheKeysSlotsSongsAndPlayButtonsAreIgnored)
+{
+    uint32_t length = 0;
+    for (auto& n : songs[2])
+        length += 200 * uint32_t(n.rhythm + 1);
+    RunResult run = run_piano(click_song(2) + wait(300) + click_play(Clear) + click_play(TestNotes) +
+                              click_play(PlayNotes) + click_note(0) + click_slot(5, 6) + click_song(0) +
+                              "shot during.png\n" + wait(int(length)));
+    std::vector<Sounded> notes;
+    uint32_t t = 0;
+    for (auto& n : songs[2]) {
+        notes.push_back({ n.note, t, n.rhythm + 1 });
+        t += 200 * uint32_t(n.rhythm + 1);
+    }
+    EXPECT_EQ(midi(run), expected(notes)) << run.describe();
+    auto during = shot(run, "during.png");
+    ASSERT_TRUE(during);
+    EXPECT_EQ(play_look(*during, TestNotes), Up);
+    EXPECT_EQ(song_look(*during, 0), Up);
+    EXPECT_EQ(song_look(*during, 2), Down);
+}
+
+TEST(PianoSongs, WhileANoteSoundsClearAndTestNotesWorkButSongsAndPlayNotesDoNot)
+{
+    const uint32_t tick0 = 9;
+    RunResult run = run_piano(click_note(0) + wait(100) + click_song(1) + click_play(PlayNotes) + click_play(TestNotes) +
+                                  "shot test.png\n" + wait(1000),
+                              tick0);
+    EXPECT_EQ(midi(run), expected({ { 0, 0, 2 } })) << run.describe();
+    auto test = shot(run, "test.png");
+    ASSERT_TRUE(test);
+    EXPECT_EQ(play_look(*test, TestNotes), Down);
+    EXPECT_EQ(song_look(*test, 1), Up);
+}
+
 TEST(PianoSongs, TheFarmSongTurnsThreePagesAndTheLastHoldsTwoNotes)
 {
     // Page ends of song 3: after 18, 36 and 54 notes.
