@@ -443,7 +443,7 @@ def key_files(files):
 
 def files():
     out = {
-        "spiano.bmp": bmp16(lambda: piano(True)),
+        "spiano.bmp": lambda path: bmpfile.write16flat(path, piano(True)),
         "mpiano.bmp": lambda path: bmpfile.write8(path, piano256()),
         "exitup.bmp": button8("exit", piano256, EXIT),
         "exitdn.bmp": button8("exit_down", piano256, EXIT),
