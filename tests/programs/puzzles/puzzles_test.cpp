@@ -438,6 +438,24 @@ TEST(PuzzlesSelection, AChoiceLoadsAtOnceAndOnlyOkCloses)
     (void)first;
 }
 
+TEST(PuzzlesSelection, RandomIsCheckedAtStartAndTheKeysWalkTheChoices)
+{
+    // The focus goes to the checked button, Random; Up checks Numbers, then Shapes, each loading at
+    // once; Tab goes on to OK, passing the unchecked buttons, and Return presses it.
+    uint32_t tick0 = tick0_where(5);
+    Draws draws;
+    draws.load(tick0);
+    RunResult run = run_puzzles("sysmenu 15\nwait 10\nkey up\nshot numbers.png\nwait 10\nkey up\nkey tab\nkey return\n"
+                                "shot shapes.png\n", tick0);
+    draws.choose(9);
+    Shown numbers = draws.load(tick0 + 10);
+    EXPECT_TRUE(shows_set(shot(run, "numbers.png"), numbers, 170, 420)) << numbers << "\n" << run.describe();
+    draws.choose(8);
+    Shown shapes = draws.load(tick0 + 20);
+    EXPECT_TRUE(shows_set(shot(run, "shapes.png"), shapes)) << shapes << "\n" << run.describe();
+    EXPECT_TRUE(run.has_event("dialog-end 1")) << run.describe();
+}
+
 TEST(PuzzlesSelection, PickingTheCategoryRandomDrewTurnsRandomOffWithoutReloading)
 {
     uint32_t tick0 = tick0_where(6);
