@@ -276,6 +276,12 @@ TEST(PuzzlesLoad, TheFirstPuzzleAndEveryNextOneComeFromTheTickCount)
         Shown first = draws.load(c.tick0);
         EXPECT_NE(first.category, 0) << "the first puzzle never has the category 0 held at start";
         EXPECT_TRUE(shows_set(shot(run, "first.png"), first)) << first << "\n" << run.describe();
+        // The set's library is freed as soon as its pictures are taken.
+        auto libraries = run.events_starting("library ");
+        std::string library = "\"PZ" + std::to_string(first.category) + ".DLL\"";
+        ASSERT_GE(libraries.size(), 2u) << run.describe();
+        EXPECT_EQ(libraries[0], "library load " + library + " -> ok");
+        EXPECT_EQ(libraries[1], "library free " + library);
         if (!c.next_at)
             continue;
         Shown next = draws.load(c.tick0 + c.next_at);
@@ -521,6 +527,7 @@ TEST(PuzzlesBadInput, AMissingOrDamagedSetShowsNothingYetItsInvisiblePiecesPlay)
         EXPECT_EQ(count(run, "beep 0"), 11u) << run.describe();
         EXPECT_EQ(run.events_starting("wave \"WIN\" async").size(), 1u) << run.describe();
         EXPECT_TRUE(run.events_starting("msgbox").empty()) << "nothing is reported";
+        EXPECT_TRUE(run.events_starting("library free \"" + library).empty()) << "nothing loaded, nothing freed";
     }
 }
 
