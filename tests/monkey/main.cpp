@@ -107,7 +107,8 @@ void work(const Options& options, const std::vector<Job>& jobs, size_t worker, c
     for (size_t i = worker; i < jobs.size(); i += size_t(options.jobs)) {
         const Job& job = jobs[i];
         auto steps = generate(*job.program, job.seed, options.settings.steps);
-        Outcome outcome = run_steps(*job.program, steps, options.settings);
+        uint32_t tick0 = start_tick(*job.program, job.seed);
+        Outcome outcome = run_steps(*job.program, steps, tick0, options.settings);
         ++runs;
         // A Close, an Exit or a toy among the steps ends the run before its ending.
         auto quit = outcome.run.time_of("quit");
@@ -125,7 +126,7 @@ void work(const Options& options, const std::vector<Job>& jobs, size_t worker, c
         int tries = 0;
         std::vector<std::string> minimal = steps;
         if (options.minimise)
-            minimal = minimise(*job.program, steps, outcome.broken.front().rule, options.settings, &tries);
+            minimal = minimise(*job.program, steps, tick0, outcome.broken.front().rule, options.settings, &tries);
         out << failure_report(*job.program, job.seed, outcome, minimal, tries) << "\n";
     }
     out << "#summary " << runs << " " << failures << " " << early << "\n";
@@ -139,8 +140,10 @@ int main(int argc, char** argv)
     if (options.show) {
         if (options.programs.size() != 1)
             usage("--show needs exactly one --program");
-        std::fputs(script_text(generate(*options.programs[0], options.show_seed, options.settings.steps),
-                               *options.programs[0]).c_str(), stdout);
+        const Program& program = *options.programs[0];
+        std::printf("# %s, monkey seed %llu: run with BRIMBLE_TICK0=%u\n", program.name,
+                    (unsigned long long)options.show_seed, start_tick(program, options.show_seed));
+        std::fputs(script_text(generate(program, options.show_seed, options.settings.steps), program).c_str(), stdout);
         return 0;
     }
 

@@ -66,8 +66,8 @@ public:
             int weight;
             std::string (Generator::*make)();
         };
-        static const Kind kinds[] = {
-            { 26, &Generator::click }, { 5, &Generator::double_click }, { 8, &Generator::drag },
+        const Kind kinds[] = {
+            { 26, &Generator::click }, { 5, &Generator::double_click }, { m_program.drag_weight, &Generator::drag },
             { 12, &Generator::key }, { 4, &Generator::type }, { 14, &Generator::wait },
             { 3, &Generator::minimize }, { 4, &Generator::restore }, { 3, &Generator::deactivate },
             { 4, &Generator::activate }, { 7, &Generator::system_menu }, { 7, &Generator::dialog },
@@ -242,6 +242,12 @@ std::vector<std::string> generate(const Program& program, uint64_t seed, int ste
     return out;
 }
 
+uint32_t start_tick(const Program& program, uint64_t seed)
+{
+    Random random(~seed ^ name_hash(program.name));
+    return uint32_t(random.next());
+}
+
 std::string ending(const Program& program)
 {
     // Whatever box is still open is answered, the program is given time to finish what it is
@@ -264,10 +270,12 @@ std::string script_text(const std::vector<std::string>& steps, const Program& pr
     return join(steps) + "# the ending: boxes answered, then Close\n" + ending(program);
 }
 
-Outcome run_steps(const Program& program, const std::vector<std::string>& steps, const Settings& settings)
+Outcome run_steps(const Program& program, const std::vector<std::string>& steps, uint32_t tick0,
+                  const Settings& settings)
 {
     test::RunOptions options;
     options.program = program.name;
+    options.tick0 = tick0;
     options.script = script_text(steps, program);
     options.timeout_seconds = settings.timeout_seconds;
     options.max_log_bytes = 16u << 20;
@@ -282,8 +290,8 @@ Outcome run_steps(const Program& program, const std::vector<std::string>& steps,
     return outcome;
 }
 
-std::vector<std::string> minimise(const Program& program, std::vector<std::string> steps, const std::string& rule,
-                                  const Settings& settings, int* runs)
+std::vector<std::string> minimise(const Program& program, std::vector<std::string> steps, uint32_t tick0,
+                                  const std::string& rule, const Settings& settings, int* runs)
 {
     std::map<std::string, bool> tried;
     auto fails = [&](const std::vector<std::string>& candidate) {
@@ -293,7 +301,7 @@ std::vector<std::string> minimise(const Program& program, std::vector<std::strin
             return known->second;
         if (runs)
             ++*runs;
-        bool result = breaks(run_steps(program, candidate, settings), rule);
+        bool result = breaks(run_steps(program, candidate, tick0, settings), rule);
         tried[key] = result;
         return result;
     };
@@ -339,8 +347,10 @@ std::string failure_report(const Program& program, uint64_t seed, const Outcome&
     out << "monkey: " << program.name << " seed " << seed << " broke:\n";
     for (const test::BrokenRule& broken : outcome.broken)
         out << "  [" << broken.rule << "] " << broken.text << "\n";
-    out << "minimised in " << runs << " runs to " << minimal.size() << " steps; the script:\n";
-    out << "# " << program.name << ", monkey seed " << seed << ": " << outcome.broken.front().text << "\n";
+    out << "minimised in " << runs << " runs to " << minimal.size() << " steps; the script (run it with the tick count"
+           " it names):\n";
+    out << "# " << program.name << ", monkey seed " << seed << ", BRIMBLE_TICK0=" << start_tick(program, seed) << ": "
+        << outcome.broken.front().text << "\n";
     out << script_text(minimal, program);
     return out.str();
 }

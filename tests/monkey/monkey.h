@@ -27,6 +27,7 @@ struct Program {
     std::vector<Spot> spots;        // its controls
     int spot_share;                 // percent of clicks that go to a spot
     std::vector<Spot> drops {};     // where a drag from a spot is meant to end (the puzzle board)
+    int drag_weight { 8 };          // how often a step is a drag, against 26 for a click
 };
 
 // Every program of the suite; a new program needs an entry here and nothing else.
@@ -41,6 +42,10 @@ struct Settings {
 // The random steps of one seed, one entry a step (a drag is one step of several lines).
 std::vector<std::string> generate(const Program& program, uint64_t seed, int steps);
 
+// The tick count the run of a seed starts at (BRIMBLE_TICK0): the programs draw their chances
+// from it, so each seed meets other questions, puzzles and shuffles.
+uint32_t start_tick(const Program& program, uint64_t seed);
+
 // What every script ends with: boxes answered, a long wait, then the system menu's Close, which
 // the program must honour.
 std::string ending(const Program& program);
@@ -52,11 +57,12 @@ struct Outcome {
     std::vector<test::BrokenRule> broken;
 };
 
-Outcome run_steps(const Program& program, const std::vector<std::string>& steps, const Settings& settings);
+Outcome run_steps(const Program& program, const std::vector<std::string>& steps, uint32_t tick0,
+                  const Settings& settings);
 
 // Delta debugging over the steps: the smallest list found that still breaks `rule`.
-std::vector<std::string> minimise(const Program& program, std::vector<std::string> steps, const std::string& rule,
-                                  const Settings& settings, int* runs);
+std::vector<std::string> minimise(const Program& program, std::vector<std::string> steps, uint32_t tick0,
+                                  const std::string& rule, const Settings& settings, int* runs);
 
 // The report of a failing seed: what broke, and the minimised script to paste into a scenario.
 std::string failure_report(const Program& program, uint64_t seed, const Outcome& outcome,

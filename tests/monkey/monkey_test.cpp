@@ -36,11 +36,12 @@ TEST_P(Monkey, FixedSeedsKeepEveryRule)
     settings.timeout_seconds = 120;
     for (uint64_t seed = 1; seed <= ci_seeds; seed++) {
         auto steps = generate(program, seed, settings.steps);
-        Outcome outcome = run_steps(program, steps, settings);
+        uint32_t tick0 = start_tick(program, seed);
+        Outcome outcome = run_steps(program, steps, tick0, settings);
         if (outcome.broken.empty())
             continue;
         int runs = 0;
-        auto minimal = minimise(program, steps, outcome.broken.front().rule, settings, &runs);
+        auto minimal = minimise(program, steps, tick0, outcome.broken.front().rule, settings, &runs);
         ADD_FAILURE() << failure_report(program, seed, outcome, minimal, runs);
     }
 }

@@ -19,7 +19,10 @@ std::vector<Spot> numbolo_spots()
 
 std::vector<Spot> daubery_spots()
 {
-    std::vector<Spot> spots = { { 55, 415, 1 }, { 120, 415, 4 }, { 185, 415, 3 }, { 250, 415, 3 } };
+    // Keys 0-3 (Exit, Music, Help, Eraser), the picture buttons (next page, print, start over,
+    // own picture), then the brush and crayon colours.
+    std::vector<Spot> spots = { { 55, 415, 1 }, { 120, 415, 4 }, { 185, 415, 3 }, { 250, 415, 3 },
+        { 55, 365, 3 }, { 120, 365, 2 }, { 185, 365, 2 }, { 250, 365, 2 } };
     for (int colour = 0; colour < 12; colour++) {
         spots.push_back({ 316 + 24 * colour, 367, 2 }); // brush colours
         spots.push_back({ 316 + 24 * colour, 414, 2 }); // crayon colours
@@ -68,7 +71,7 @@ std::vector<Program> make_programs()
           { { 75, 380, 1 }, { 290, 210, 1 }, { 235, 400, 1 }, { 560, 240, 1 }, { 465, 345, 1 }, { 517, 75, 1 } }, 5 },
         { "numbolo", { 11, 14 }, {}, {}, numbolo_spots(), 50 },
         { "puzzles", { 11, 15 }, { 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111 }, { 111 },
-          puzzles_spots(), 50, puzzles_board() },
+          puzzles_spots(), 50, puzzles_board(), 30 },
         { "daubery", { 1, 2, 11 }, {}, {}, daubery_spots(), 40 },
         { "quibbet", { 11 }, {}, {}, { { 72, 63, 1 }, { 570, 63, 4 } }, 20 },
         { "plinkety", { 10 }, {}, {}, plinkety_spots(), 50 },
