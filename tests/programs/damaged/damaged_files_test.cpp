@@ -50,7 +50,8 @@ std::vector<ProgramFiles> table()
           { { "quibbet.mid", "640x480x32", nullptr }, { "pic4.dll", "640x480x8", nullptr },
             { "pic24.dll", "640x480x32", nullptr }, { "quibbet.INI", "640x480x32", nullptr },
             { "abmp.dll", "640x480x32", nullptr }, { "fbmp.dll", "640x480x32", nullptr },
-            { "pbmp.dll", "640x480x32", nullptr }, { "tbmp.dll", "640x480x32", nullptr } } },
+            { "pbmp.dll", "640x480x32", nullptr }, { "tbmp.dll", "640x480x32", nullptr },
+            { "nbmp.dll", "640x480x32", nullptr }, { "hbmp.dll", "640x480x32", nullptr } } },
         // The piano reads no file of the suite folder but its own.
     };
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -354,6 +355,22 @@ TEST(QuibbetLetters, ClickOrTypedLetterOpensItsWordAndSpeaksItWhileTheClockWaits
         EXPECT_GT(wave_length(said[0]), 200u);
         EXPECT_TRUE(matches_golden(run.path("bear.png"), "quibbet/bear.png")) << input;
     }
+}
+
+TEST(QuibbetLetters, EveryLetterOfEveryShippedCategorySpeaksItsWord)
+{
+    std::string script;
+    for (size_t library = 0; library < shipped.size(); library++) {
+        if (library > 0)
+            script += "key right\n";
+        script += "type abcdefghijklmnopqrstuvwxyz\n";
+    }
+    RunResult run = run_quibbet({ script });
+    Lines said = waves(run);
+    ASSERT_EQ(said.size(), 26 * shipped.size()) << run.describe();
+    for (size_t i = 0; i < said.size(); i++)
+        EXPECT_EQ(std::tolower(said[i][0]), 'a' + int(i % 26)) << said[i];
+    EXPECT_EQ(chosen_libraries(run), Lines(shipped.begin() + 1, shipped.end()));
 }
 
 TEST(QuibbetLetters, APressShowsTheLetterPressedAndAReleaseOutsideOpensNothing)
