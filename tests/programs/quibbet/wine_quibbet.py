@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The Windows alphabet book under Wine: B opens the bear's pop-up, a click on the fourth category
 scrolls the bar and highlights the third button, two Right arrows and a typed "i" open the iron of
-the home library, and space closes the pop-up.
+the home library, moving the window closes the pop-up, and so does space.
 
 Usage: wine_quibbet.py WINDOWS_BUILD OUTPUT_DIR
 WINDOWS_BUILD is the folder of scripts/build-windows (BRIMBLE_WINDOWS_SUITE names another); the
@@ -106,6 +106,22 @@ def inner(build, out):
             sys.exit("two Right arrows and i did not open the iron of the home library (see iron.png)")
         print("Right, Right and i show the iron", flush=True)
 
+        # Moving the window closes the pop-up.
+        window_id = wine.find_windows("^QUIBBET$")[0]
+        wine.run(["xdotool", "windowmove", window_id, str(window["X"] + 40), str(window["Y"] + 30)], timeout=10)
+        time.sleep(2)
+        moved = wine.geometry(window_id)
+        shot = wine.screenshot(os.path.join(out, "moved.png"))
+        origin = find_client_origin(shot, background, moved)
+        if not origin:
+            sys.exit("the moved window's background is not on the screen (see moved.png)")
+        near = (origin[0] + POPUP[0], origin[1] + POPUP[1])
+        if find_picture(shot, iron, near):
+            sys.exit("moving the window did not close the pop-up (see moved.png)")
+        print("moving the window closes the pop-up", flush=True)
+
+        wine.run(["xdotool", "type", "i"], timeout=10)
+        time.sleep(3)
         key("space")
         shot = wine.screenshot(os.path.join(out, "closed.png"))
         if find_picture(shot, iron, near):
