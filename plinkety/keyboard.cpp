@@ -31,14 +31,15 @@ struct TypedKey {
 };
 
 static const struct TypedKey typed_keys[] = {
-    { 'A', 7 },  { 'S', 8 },  { 'D', 9 },  { 'F', 10 }, { 'G', 11 },       { 'H', 12 },       { 'J', 13 },
-    { 'K', 14 }, { 'L', 15 }, { VK_OEM_1, 16 }, { VK_OEM_7, 17 }, { 'W', 0 }, { 'E', 1 }, { 'T', 2 },
-    { 'Y', 3 },  { 'U', 4 },  { 'O', 5 },  { 'P', 6 },
+    { 'A', 7 },  { 'S', 8 },  { 'D', 9 },  { 'F', 10 }, { 'G', 11 }, { 'H', 12 },
+    { 'J', 13 }, { 'K', 14 }, { 'L', 15 }, { VK_OEM_1, 16 }, { VK_OEM_7, 17 },
+    { 'W', 0 },  { 'E', 1 },  { 'T', 2 },  { 'Y', 3 },  { 'U', 4 },  { 'O', 5 },  { 'P', 6 },
 };
 #define TYPED_KEY_COUNT (sizeof typed_keys / sizeof typed_keys[0])
 
-static const char typed_help[] = "\n\n    The computer's keys play too:\n    A S D F G H J K L ; ' the white keys from C,\n"
-                                 "    W E T Y U O P the black keys.";
+static const char typed_help[] = "\n\n    The computer's keys play too:"
+                                 "\n    A S D F G H J K L ; ' the white keys from C,"
+                                 "\n    W E T Y U O P the black keys.";
 
 static HWND key_windows[KEY_COUNT];
 /* The mouse button is still held on the key pressed last. */

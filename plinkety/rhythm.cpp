@@ -84,9 +84,9 @@ static void paint_rhythm(HWND hwnd)
 void create_rhythm_buttons(HWND parent)
 {
     for (int j = 0; j < RHYTHM_COUNT; j++) {
-        rhythm_windows[j] = CreateWindowExA(0, "Rhythm", NULL, WS_CHILD | WS_VISIBLE, RHYTHM_X, RHYTHM_Y + RHYTHM_STEP * j,
-                                            BUTTON_WIDTH, BUTTON_HEIGHT, parent, (HMENU)(INT_PTR)(ID_RHYTHM + j),
-                                            frame_instance, NULL);
+        rhythm_windows[j] = CreateWindowExA(0, "Rhythm", NULL, WS_CHILD | WS_VISIBLE, RHYTHM_X,
+                                            RHYTHM_Y + RHYTHM_STEP * j, BUTTON_WIDTH, BUTTON_HEIGHT, parent,
+                                            (HMENU)(INT_PTR)(ID_RHYTHM + j), frame_instance, NULL);
     }
 }
 

@@ -153,8 +153,9 @@ static void paint_song(HWND hwnd)
 void create_song_buttons(HWND parent)
 {
     for (int s = 0; s < SONG_COUNT; s++) {
-        song_windows[s] = CreateWindowExA(0, "Music", NULL, WS_CHILD | WS_VISIBLE, song_tables[s].x, SONG_Y, BUTTON_WIDTH,
-                                          BUTTON_HEIGHT, parent, (HMENU)(INT_PTR)(ID_SONG + s), frame_instance, NULL);
+        song_windows[s] = CreateWindowExA(0, "Music", NULL, WS_CHILD | WS_VISIBLE, song_tables[s].x, SONG_Y,
+                                          BUTTON_WIDTH, BUTTON_HEIGHT, parent, (HMENU)(INT_PTR)(ID_SONG + s),
+                                          frame_instance, NULL);
     }
 }
 

@@ -134,9 +134,9 @@ static void release_slot(HWND hwnd)
 void create_staff(HWND parent)
 {
     for (int slot = 0; slot < STAFF_LENGTH; slot++) {
-        slot_windows[slot] = CreateWindowExA(0, "Notes", NULL, WS_CHILD | WS_VISIBLE, SLOT_X + SLOT_WIDTH * slot, SLOT_Y,
-                                             SLOT_WIDTH, SLOT_HEIGHT, parent, (HMENU)(INT_PTR)(ID_SLOT + slot),
-                                             frame_instance, NULL);
+        slot_windows[slot] = CreateWindowExA(0, "Notes", NULL, WS_CHILD | WS_VISIBLE, SLOT_X + SLOT_WIDTH * slot,
+                                             SLOT_Y, SLOT_WIDTH, SLOT_HEIGHT, parent,
+                                             (HMENU)(INT_PTR)(ID_SLOT + slot), frame_instance, NULL);
     }
 }
 

@@ -410,7 +410,9 @@ TEST(PianoRhythm, TheHighlightMovesAtTheReleaseAndStaysOnAChosenButton)
          again = shot(run, "again.png");
     ASSERT_TRUE(start && pressed && released && again) << run.describe();
     using Looks = std::vector<Look>;
-    auto looks = [](const Image& i) { return Looks { rhythm_look(i, Half), rhythm_look(i, Quarter), rhythm_look(i, Eighth) }; };
+    auto looks = [](const Image& i) {
+        return Looks { rhythm_look(i, Half), rhythm_look(i, Quarter), rhythm_look(i, Eighth) };
+    };
     EXPECT_EQ(looks(*start), (Looks { Up, Lit, Up }));
     EXPECT_EQ(looks(*pressed), (Looks { Down, Lit, Up }));
     EXPECT_EQ(looks(*released), (Looks { Lit, Up, Up }));
@@ -465,8 +467,8 @@ TEST(PianoSongs, WhileASongPlaysTheKeysSlotsSongsAndPlayButtonsAreIgnored)
 TEST(PianoSongs, WhileANoteSoundsClearAndTestNotesWorkButSongsAndPlayNotesDoNot)
 {
     const uint32_t tick0 = 9;
-    RunResult run = run_piano(click_note(0) + wait(100) + click_song(1) + click_play(PlayNotes) + click_play(TestNotes) +
-                                  "shot test.png\n" + wait(1000),
+    RunResult run = run_piano(click_note(0) + wait(100) + click_song(1) + click_play(PlayNotes) +
+                                  click_play(TestNotes) + "shot test.png\n" + wait(1000),
                               tick0);
     EXPECT_EQ(midi(run), expected({ { 0, 0, 2 } })) << run.describe();
     auto test = shot(run, "test.png");
