@@ -1,5 +1,6 @@
 // The system "Button" class: push buttons, radio buttons, check boxes and the owner-draw protocol.
 #include "user/user.h"
+#include <cmath>
 #include <windowsx.h>
 
 namespace user {
@@ -81,6 +82,32 @@ void paint_push(HDC hdc, const Window& w)
     }
 }
 
+// The 12 x 12 circle of a radio button, sunk into the face: two rings, shaded above and to the left
+// and lit below and to the right, a white well (grey while pressed) and the dot of the checked button.
+void paint_radio_circle(HDC hdc, int left, int top, bool checked, bool pushed)
+{
+    constexpr int size = 12;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            double dx = x - 5.5, dy = y - 5.5;
+            double d = std::sqrt(dx * dx + dy * dy);
+            bool upper_left = x + y < size - 1;
+            int colour;
+            if (d >= 6.0)
+                continue;
+            if (d >= 5.0)
+                colour = upper_left ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT;
+            else if (d >= 4.0)
+                colour = upper_left ? COLOR_WINDOWFRAME : COLOR_BTNFACE;
+            else if (checked && d < 2.0)
+                colour = COLOR_WINDOWTEXT;
+            else
+                colour = pushed ? COLOR_BTNFACE : COLOR_WINDOW;
+            SetPixel(hdc, left + x, top + y, GetSysColor(colour));
+        }
+    }
+}
+
 void paint_check(HDC hdc, HWND hwnd, const Window& w)
 {
     RECT r { 0, 0, w.client.width(), w.client.height() };
@@ -93,13 +120,7 @@ void paint_check(HDC hdc, HWND hwnd, const Window& w)
     HGDIOBJ old_brush = SelectObject(hdc, GetStockObject(WHITE_BRUSH));
     HGDIOBJ old_pen = SelectObject(hdc, GetStockObject(BLACK_PEN));
     if (is_radio(type_of(w))) {
-        if (w.control.pushed)
-            SelectObject(hdc, GetSysColorBrush(COLOR_BTNFACE));
-        Ellipse(hdc, b.left, b.top, b.right - 1, b.bottom - 1);
-        if (w.control.check) {
-            SelectObject(hdc, GetStockObject(BLACK_BRUSH));
-            Ellipse(hdc, b.left + 4, b.top + 4, b.right - 5, b.bottom - 5);
-        }
+        paint_radio_circle(hdc, b.left, b.top, w.control.check != 0, w.control.pushed);
     } else {
         FillRect(hdc, &b, GetSysColorBrush(w.control.pushed ? COLOR_BTNFACE : COLOR_WINDOW));
         frame(hdc, b, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);

@@ -143,3 +143,39 @@ TEST_F(ButtonTest, AutoRadioButtonsCheckOneOfTheirGroup)
     EXPECT_EQ(SendMessageA(c, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageA(other, BM_GETCHECK, 0, 0), BST_CHECKED);
 }
+
+TEST_F(ButtonTest, ARadioButtonIsASunkenCircleWithADotWhenChecked)
+{
+    // The 12 x 12 circle stands at the left, in the middle of the button's height: its outer ring
+    // grey above and left, white below and right, its inner ring black above and left, a white well
+    // and a black dot in the middle of a checked button.
+    HWND on = CreateWindowExA(0, "Button", "on", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, 10, 200, 80, 20, main,
+        reinterpret_cast<HMENU>(uintptr_t(1)), nullptr, nullptr);
+    HWND off = CreateWindowExA(0, "Button", "off", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, 10, 230, 80, 20, main,
+        reinterpret_cast<HMENU>(uintptr_t(2)), nullptr, nullptr);
+    SendMessageA(on, BM_SETCHECK, BST_CHECKED, 0);
+    UpdateWindow(main);
+    pump();
+    struct Case {
+        int x, y; // in the circle
+        COLORREF checked, unchecked;
+    };
+    const Case cases[] = {
+        { 0, 5, RGB(128, 128, 128), RGB(128, 128, 128) },
+        { 11, 6, RGB(255, 255, 255), RGB(255, 255, 255) },
+        { 1, 5, RGB(0, 0, 0), RGB(0, 0, 0) },
+        { 10, 6, RGB(192, 192, 192), RGB(192, 192, 192) },
+        { 3, 3, RGB(255, 255, 255), RGB(255, 255, 255) },
+        { 5, 5, RGB(0, 0, 0), RGB(255, 255, 255) },
+        { 6, 6, RGB(0, 0, 0), RGB(255, 255, 255) },
+    };
+    const int top = (20 - 13) / 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        for (HWND radio : { on, off }) {
+            HDC dc = GetDC(radio);
+            EXPECT_EQ(GetPixel(dc, c.x, top + c.y), radio == on ? c.checked : c.unchecked);
+            ReleaseDC(radio, dc);
+        }
+    }
+}
