@@ -63,6 +63,8 @@ endfunction()
 # and its resources compiled from the .rc script into the program file.
 function(add_brimble_program name)
     cmake_parse_arguments(ARG "" "RC" "SOURCES;COMMON;ART;RC_INCLUDE" ${ARGN})
+    # Every program the build writes into the suite folder, the suite's own and the tests' alike.
+    set_property(GLOBAL APPEND PROPERTY BRIMBLE_PROGRAM_TARGETS ${name})
     set(sources ${ARG_SOURCES})
     foreach(part ${ARG_COMMON})
         list(APPEND sources ${PROJECT_SOURCE_DIR}/common/${part}.cpp)

@@ -224,13 +224,16 @@ def hand_cursor(path):
     cursors.write_cursor(path, hand, cursors.tip(hand, "top"))
 
 
+def icon_picture(size):
+    """The launcher's icon, a teddy bear, as an RGBA picture of size x size; the desktop's icons
+    are drawn from it too."""
+    c = Canvas((size, size), (0, 0, 0, 0))
+    c.emoji("\U0001F9F8", (0, 0, size, size))
+    return c.result()
+
+
 def icon(path):
-    images = []
-    for size in (32, 16):
-        c = Canvas((size, size), (0, 0, 0, 0))
-        c.emoji("\U0001F9F8", (0, 0, size, size))
-        images.append(c.result())
-    cursors.write_icon(path, images)
+    cursors.write_icon(path, [icon_picture(32), icon_picture(16)])
 
 
 def files():
