@@ -347,6 +347,7 @@ void track_system_menu(HWND hwnd, bool by_keyboard)
         ShowWindow(t.window, SW_SHOWNA);
         UpdateWindow(t.window);
         SetCapture(t.window);
+        HWND active = GetActiveWindow();
         while (!t.done && window_of(hwnd) && (m = menu_of(menu))) {
             MSG msg;
             if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -358,6 +359,10 @@ void track_system_menu(HWND hwnd, bool by_keyboard)
                 break;
             }
             handle_message(m, msg);
+            // A menu closes when the activation moves (another program takes it, a box opens):
+            // left open it would wait for keys that go elsewhere.
+            if (GetActiveWindow() != active)
+                t.done = true;
         }
         if (GetCapture() == t.window)
             ReleaseCapture();

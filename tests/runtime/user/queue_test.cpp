@@ -178,6 +178,19 @@ TEST_F(QueueTest, SystemMenuPicksAreSystemCommands)
         e.vk = vk;
         return e;
     };
+    // Another program taking the activation closes an open menu, and nothing is chosen.
+    backend::Event away;
+    away.kind = Kind::Deactivate;
+    fake->script = { away };
+    key(VK_SPACE, ' ', backend::ModAlt);
+    pump();
+    EXPECT_EQ(only(take_rows(), { WM_SYSCOMMAND, WM_CLOSE }), (std::vector<Row> { { "main", WM_SYSCOMMAND, sent, SC_KEYMENU } }));
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    backend::Event back;
+    back.kind = Kind::Activate;
+    input(back);
+    pump();
+    take_rows();
     fake->script = { key_down(VK_UP), key_down(VK_UP), key_down(VK_RETURN) };
     key(VK_SPACE, ' ', backend::ModAlt);
     pump();
