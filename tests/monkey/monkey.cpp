@@ -259,7 +259,10 @@ std::string ending(const Program& program)
     // A busy program ignores a Close (the counting activity while its animals fly in, which
     // takes seconds and may follow question after question), so the Close is tried every 2.5 s
     // for a minute; a program still not closed then is one a person could not close either.
-    std::string text = "wait 5000\n" + answers + answers + "restore\nactivate\nwait 20000\n";
+    // First the mouse button is let go and Escape pressed twice, as a person ends a drag and
+    // closes an open menu (a box's system menu) before reaching for the box's buttons.
+    std::string text = "wait 5000\nup -30 -30\nkey escape\nkey escape\n" + answers + answers +
+                       "restore\nactivate\nwait 20000\n";
     for (int attempt = 0; attempt < 24; attempt++)
         text += answers + "sysmenu 61536\nwait 2500\n";
     return text;

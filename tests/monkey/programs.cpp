@@ -30,9 +30,31 @@ std::vector<Spot> daubery_spots()
     return spots;
 }
 
+std::vector<Spot> quibbet_spots()
+{
+    std::vector<Spot> spots = { { 72, 63, 1 }, { 570, 63, 3 } }; // Exit, Music
+    const int letters[][2] = { { 50, 96 }, { 128, 96 }, { 440, 96 }, { 518, 96 }, { 50, 158 }, { 128, 158 },
+        { 440, 158 }, { 518, 158 }, { 50, 220 }, { 128, 220 }, { 440, 220 }, { 518, 220 }, { 50, 282 }, { 128, 282 },
+        { 206, 282 }, { 284, 282 }, { 362, 282 }, { 440, 282 }, { 518, 282 }, { 50, 344 }, { 128, 344 }, { 206, 344 },
+        { 284, 344 }, { 362, 344 }, { 440, 344 }, { 518, 344 } };
+    for (const auto& letter : letters)
+        spots.push_back({ letter[0] + 37, letter[1] + 30, 2 });
+    for (int slot = 0; slot < 4; slot++)
+        spots.push_back({ 154 + 111 * slot, 62, 3 }); // the category bar
+    return spots;
+}
+
 std::vector<Spot> plinkety_spots()
 {
     std::vector<Spot> spots = { { 97, 120, 1 } }; // Exit
+    for (int j = 0; j < 3; j++)
+        spots.push_back({ 90, 345 + 40 * j, 2 }); // rhythms
+    for (int song : { 220, 300, 380, 460 })
+        spots.push_back({ song + 20, 120, 2 });
+    for (int j = 0; j < 3; j++)
+        spots.push_back({ 550, 345 + 40 * j, 2 }); // play, clear, test
+    for (int slot = 0; slot < 18; slot += 3)
+        spots.push_back({ 89 + 27 * slot, 197, 1 }); // the staff
     const int key_middles[][2] = { { 182, 287 }, { 211, 287 }, { 272, 287 }, { 304, 287 }, { 335, 287 },
         { 395, 287 }, { 426, 287 }, { 161, 320 }, { 191, 320 }, { 226, 320 }, { 255, 320 }, { 287, 320 },
         { 319, 320 }, { 351, 320 }, { 380, 320 }, { 413, 320 }, { 445, 320 }, { 471, 320 } };
@@ -73,7 +95,7 @@ std::vector<Program> make_programs()
         { "puzzles", { 11, 15 }, { 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111 }, { 111 },
           puzzles_spots(), 50, puzzles_board(), 30 },
         { "daubery", { 1, 2, 11 }, {}, {}, daubery_spots(), 40 },
-        { "quibbet", { 11 }, {}, {}, { { 72, 63, 1 }, { 570, 63, 4 } }, 20 },
+        { "quibbet", { 11 }, {}, {}, quibbet_spots(), 50 },
         { "plinkety", { 10 }, {}, {}, plinkety_spots(), 50 },
     };
 }
