@@ -7,6 +7,9 @@
 
 namespace core {
 
+// The colour of the screen where no window has painted: the desktop's, in every backend.
+constexpr uint32_t screen_background = 0x008080;
+
 // Pixels are 0x00RRGGBB, rows top to bottom.
 class Surface {
 public:
@@ -29,8 +32,8 @@ public:
     const std::vector<uint32_t>& pixels() const { return m_pixels; }
 
     // COLORREF is 0x00BBGGRR; the surface stores 0x00RRGGBB.
-    static uint32_t from_colorref(uint32_t c) { return ((c & 0xff) << 16) | (c & 0xff00) | ((c >> 16) & 0xff); }
-    static uint32_t to_colorref(uint32_t p) { return ((p & 0xff) << 16) | (p & 0xff00) | ((p >> 16) & 0xff); }
+    static constexpr uint32_t from_colorref(uint32_t c) { return ((c & 0xff) << 16) | (c & 0xff00) | ((c >> 16) & 0xff); }
+    static constexpr uint32_t to_colorref(uint32_t p) { return ((p & 0xff) << 16) | (p & 0xff00) | ((p >> 16) & 0xff); }
 
 private:
     int m_width { 0 };

@@ -8,8 +8,8 @@ namespace gdi {
 
 core::Surface& screen_surface()
 {
-    // The desktop is teal until a window covers it.
-    static core::Surface screen(core::settings().screen_width, core::settings().screen_height, 0x008080);
+    // The desktop shows until a window covers it.
+    static core::Surface screen(core::settings().screen_width, core::settings().screen_height, core::screen_background);
     return screen;
 }
 

@@ -64,7 +64,9 @@ void set_active(HWND hwnd, bool by_click)
     if (s.active != hwnd || !window_of(hwnd))
         return;
     bring_to_top(hwnd);
-    send(hwnd, WM_NCACTIVATE, TRUE, 0);
+    // A window activated while hidden (a SetFocus in its WM_CREATE) is told its caption is
+    // inactive, and showing it later does not change that, as Win32 has it.
+    send(hwnd, WM_NCACTIVATE, IsWindowVisible(hwnd) ? TRUE : FALSE, 0);
     send(hwnd, WM_ACTIVATE, MAKEWPARAM(by_click ? WA_CLICKACTIVE : WA_ACTIVE, IsIconic(hwnd)),
         reinterpret_cast<LPARAM>(previous));
     // A focus left in another top-level window does not stay there.

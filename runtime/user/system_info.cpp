@@ -1,6 +1,7 @@
 // System metrics, system colours and their brushes, and Windows Help (which only logs).
 #include "core/event_log.h"
 #include "core/settings.h"
+#include "core/surface.h"
 #include "user/user.h"
 #include <array>
 
@@ -9,7 +10,7 @@ namespace {
 // The classic Windows colour scheme, indexed by COLOR_xxx.
 constexpr std::array<COLORREF, 25> system_colours {
     RGB(192, 192, 192), // COLOR_SCROLLBAR
-    RGB(0, 128, 128),   // COLOR_BACKGROUND
+    core::Surface::to_colorref(core::screen_background), // COLOR_BACKGROUND
     RGB(0, 0, 128),     // COLOR_ACTIVECAPTION
     RGB(128, 128, 128), // COLOR_INACTIVECAPTION
     RGB(192, 192, 192), // COLOR_MENU
