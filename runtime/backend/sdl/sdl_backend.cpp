@@ -15,13 +15,12 @@ namespace {
 void set_hints()
 {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    // The window's surface is the X server's own image, not a texture of a GL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
-
-int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 void audio_callback(void* userdata, Uint8* stream, int length)
 {
@@ -91,10 +90,6 @@ SdlBackend::~SdlBackend()
         SDL_CloseAudioDevice(m_audio);
     if (m_cursor)
         SDL_FreeCursor(m_cursor);
-    if (m_texture)
-        SDL_DestroyTexture(m_texture);
-    if (m_renderer)
-        SDL_DestroyRenderer(m_renderer);
     if (m_window)
         SDL_DestroyWindow(m_window);
 }
@@ -208,7 +203,10 @@ bool SdlBackend::pump(std::optional<uint32_t> deadline)
 
 core::Point SdlBackend::to_screen(int window_x, int window_y) const
 {
-    return { m_window_rect.left + floor_div(window_x, m_scale), m_window_rect.top + floor_div(window_y, m_scale) };
+    int width = 0, height = 0;
+    if (m_window)
+        SDL_GetWindowSize(m_window, &width, &height);
+    return view(width, height).to_screen({ window_x, window_y });
 }
 
 bool SdlBackend::handle(const SDL_Event& event)
@@ -355,6 +353,9 @@ void SdlBackend::unlock_audio()
 
 void SdlBackend::end_run(int code)
 {
+    // What was painted last reaches the display, as painting on Win32 does at once, even when the
+    // program ends before it is next idle.
+    present();
     if (m_audio) {
         SDL_CloseAudioDevice(m_audio);
         m_audio = 0;

@@ -4,6 +4,7 @@
 #include "backend/backend.h"
 #include "backend/script/step_player.h"
 #include "backend/script/timeline.h"
+#include "backend/sdl/view.h"
 #include <SDL.h>
 #include <chrono>
 #include <memory>
@@ -46,6 +47,8 @@ private:
     bool handle(const SDL_Event& event);
     void present();
     void follow_main_window();
+    // How the screen maps onto a window of that size; the one place of zoom and offset.
+    View view(int window_width, int window_height) const;
     core::Point to_screen(int window_x, int window_y) const;
     SDL_Surface* scaled_surface(const CursorImage& image) const;
     bool apply_script_steps(bool input_only);
@@ -56,8 +59,7 @@ private:
     int m_scale { 1 };
 
     SDL_Window* m_window { nullptr };
-    SDL_Renderer* m_renderer { nullptr };
-    SDL_Texture* m_texture { nullptr };
+    std::vector<uint32_t> m_staging; // the frame, when the window's pixels have another layout
     core::Rect m_window_rect; // the main window's outer rectangle the SDL window shows
     bool m_shown { false };
     bool m_minimized { false };

@@ -1,4 +1,5 @@
-// The sdl window: it follows the main window and shows its part of the screen, zoomed.
+// The sdl window: it follows the main window and shows its part of the screen, zoomed, through
+// the window's own surface (no renderer, so no GL stack for one small window).
 #include "backend/sdl/sdl_backend.h"
 #include <cstdio>
 #include <cstring>
@@ -36,9 +37,6 @@ void SdlBackend::follow_main_window()
             std::fprintf(stderr, "brimble: cannot open a window: %s\n", SDL_GetError());
             return;
         }
-        m_renderer = SDL_CreateRenderer(m_window, -1, 0);
-        if (!m_renderer)
-            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
         m_window_rect = *rect;
         m_title = m_host->main_window_title();
         if (!m_icon.argb.empty())
@@ -78,43 +76,62 @@ void SdlBackend::follow_main_window()
 
 void SdlBackend::screen_changed(const core::Rect& dirty) { m_dirty = m_dirty.united(dirty); }
 
+View SdlBackend::view(int window_width, int window_height) const
+{
+    View v;
+    v.shown = m_window_rect;
+    v.zoom = m_scale;
+    v.window_width = window_width;
+    v.window_height = window_height;
+    return v;
+}
+
 void SdlBackend::present()
 {
-    if (!m_window || !m_renderer || !m_shown || !m_host)
+    if (!m_window || !m_shown || !m_host)
         return;
     if (!m_present_all && m_dirty.is_empty())
         return;
-    const core::Surface& screen = m_host->screen();
-    int texture_width = 0;
-    int texture_height = 0;
-    if (m_texture)
-        SDL_QueryTexture(m_texture, nullptr, nullptr, &texture_width, &texture_height);
-    if (!m_texture || texture_width != screen.width() || texture_height != screen.height()) {
-        if (m_texture)
-            SDL_DestroyTexture(m_texture);
-        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, screen.width(),
-            screen.height());
-        if (!m_texture)
-            return;
-        m_present_all = true;
-    }
-    core::Rect shown = m_window_rect.intersected(screen.bounds());
-    core::Rect upload = (m_present_all ? screen.bounds() : m_dirty).intersected(shown);
-    if (!upload.is_empty()) {
-        SDL_Rect area { upload.left, upload.top, upload.width(), upload.height() };
-        SDL_UpdateTexture(m_texture, &area, screen.row(upload.top) + upload.left, screen.width() * int(sizeof(uint32_t)));
-    }
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+    if (!surface)
+        return;
+    View v = view(surface->w, surface->h);
+    bool all = m_present_all;
+    core::Rect area = all ? v.shown : m_dirty.intersected(v.shown);
     m_dirty = {};
     m_present_all = false;
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    if (!shown.is_empty()) {
-        SDL_Rect source { shown.left, shown.top, shown.width(), shown.height() };
-        SDL_Rect target { (shown.left - m_window_rect.left) * m_scale, (shown.top - m_window_rect.top) * m_scale,
-            shown.width() * m_scale, shown.height() * m_scale };
-        SDL_RenderCopy(m_renderer, m_texture, &source, &target);
+    core::Rect target = all ? core::Rect { 0, 0, surface->w, surface->h }
+                            : v.to_window(area).intersected({ 0, 0, surface->w, surface->h });
+    if (target.is_empty())
+        return;
+
+    const core::Surface& screen = m_host->screen();
+    uint32_t format = surface->format->format;
+    bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+        return;
+    uint32_t* pixels = static_cast<uint32_t*>(surface->pixels);
+    int pitch = surface->pitch / int(sizeof(uint32_t));
+    if (!direct) {
+        // Another layout of the window's pixels: drawn as 0xAARRGGBB first, then converted.
+        m_staging.resize(size_t(surface->w) * size_t(surface->h));
+        pixels = m_staging.data();
+        pitch = surface->w;
     }
-    SDL_RenderPresent(m_renderer);
+    if (all)
+        fill_outside(v, pixels, pitch);
+    draw_zoomed(screen, v, area, pixels, pitch);
+    if (!direct) {
+        const uint32_t* from = m_staging.data() + size_t(target.top) * size_t(pitch) + size_t(target.left);
+        auto* to = static_cast<uint8_t*>(surface->pixels) + target.top * surface->pitch
+            + target.left * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(target.width(), target.height(), SDL_PIXELFORMAT_ARGB8888, from, pitch * int(sizeof(uint32_t)),
+            format, to, surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    SDL_Rect rect { target.left, target.top, target.width(), target.height() };
+    SDL_UpdateWindowSurfaceRects(m_window, &rect, 1);
 }
 
 SDL_Surface* SdlBackend::scaled_surface(const CursorImage& image) const
