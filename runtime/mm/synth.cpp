@@ -5,7 +5,10 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <mutex>
 #include <thread>
 
@@ -13,7 +16,12 @@ namespace mm {
 
 namespace {
 
-constexpr const char* default_font = "/usr/share/sounds/sf2/default-GM.sf2";
+// The compact General MIDI font (6 MB of samples) first: the whole of the system's default
+// font (FluidR3, about 148 MB) would be most of a program's memory.
+constexpr const char* default_fonts[] = { "/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2" };
+
+// A font larger than this has only the samples of the presets in use loaded.
+constexpr std::uintmax_t dynamic_loading_above = 32u << 20;
 
 void quiet_log(int, const char*, void*) { }
 
@@ -52,7 +60,13 @@ Synth& Synth::the()
 std::string Synth::font_path()
 {
     const std::string& configured = core::settings().soundfont;
-    return configured.empty() ? std::string(default_font) : configured;
+    if (!configured.empty())
+        return configured;
+    std::error_code error;
+    for (const char* font : default_fonts)
+        if (std::filesystem::exists(font, error))
+            return font;
+    return default_fonts[std::size(default_fonts) - 1];
 }
 
 Synth::State Synth::state() const { return m_impl->state.load(std::memory_order_acquire); }
@@ -72,7 +86,12 @@ void Synth::start_loading()
             fluid_settings_setint(settings, "synth.midi-channels", 32);
             fluid_settings_setint(settings, "synth.audio-channels", 1);
             fluid_settings_setint(settings, "synth.lock-memory", 0);
-            fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
+            // More voices than the Windows software synthesizer's 48 are never needed by a song of
+            // the suite or the piano; each costs memory whether it sounds or not.
+            fluid_settings_setint(settings, "synth.polyphony", 64);
+            std::error_code error;
+            auto size = std::filesystem::file_size(path, error);
+            fluid_settings_setint(settings, "synth.dynamic-sample-loading", !error && size > dynamic_loading_above);
             fluid_settings_setnum(settings, "synth.gain", 0.5);
             synth = new_fluid_synth(settings);
         }
@@ -90,6 +109,8 @@ void Synth::start_loading()
             std::lock_guard lock(impl->mutex);
             impl->state.store(State::Failed, std::memory_order_release);
         }
+        // Reading the font leaves freed scratch memory in this thread's heap; it goes back to the system.
+        malloc_trim(0);
         impl->loaded.notify_all();
     }).detach();
 }

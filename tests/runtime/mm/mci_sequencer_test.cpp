@@ -195,7 +195,7 @@ TEST_F(MciSequencer, WithoutAnAudioDeviceSongsStillEndByTheClock)
 TEST_F(MciSequencer, ASongWithASoundFontIsHeardForItsLength)
 {
     if (!have_sound_font())
-        GTEST_SKIP() << "no General MIDI sound font at " << mm::Synth::font_path() << " (package fluid-soundfont-gm)";
+        GTEST_SKIP() << "no General MIDI sound font at " << mm::Synth::font_path() << " (package timgm6mb-soundfont)";
     MCIDEVICEID id = 0;
     fake->advance(100);
     ASSERT_EQ(open_song("song.mid", &id), 0u);
@@ -210,7 +210,7 @@ TEST_F(MciSequencer, ASongWithASoundFontIsHeardForItsLength)
 TEST_F(MciSequencer, StopSilencesTheSong)
 {
     if (!have_sound_font())
-        GTEST_SKIP() << "no General MIDI sound font at " << mm::Synth::font_path() << " (package fluid-soundfont-gm)";
+        GTEST_SKIP() << "no General MIDI sound font at " << mm::Synth::font_path() << " (package timgm6mb-soundfont)";
     // A long organ note (program 19), stopped after 200 ms.
     write_file("long.mid", midi_file(0, 96, { { 0x00, 0xC0, 19, 0x00, 0x90, 60, 100, 0x83, 0x00, 0x80, 60, 0 } }));
     MCIDEVICEID id = 0;

@@ -78,7 +78,7 @@ TEST_F(RealTimeMixer, AnAsynchronousSoundStillCutsTheOneBeforeIt)
 TEST_F(RealTimeMixer, ASongWaitsForItsSoundFontSoItIsHeardFromItsStart)
 {
     if (!have_sound_font())
-        GTEST_SKIP() << "no General MIDI sound font at " << mm::Synth::font_path() << " (package fluid-soundfont-gm)";
+        GTEST_SKIP() << "no General MIDI sound font at " << mm::Synth::font_path() << " (package timgm6mb-soundfont)";
     // The font loads once a process; ctest runs each test in a process of its own.
     if (mm::Synth::the().state() != mm::Synth::State::Idle)
         GTEST_SKIP() << "an earlier test of this process has loaded the sound font already";

@@ -122,7 +122,7 @@ TEST_F(Sound, WithoutAMidiDeviceEvenTheMapperFailsToOpen)
 TEST_F(Sound, ANoteSoundsFromItsNoteOnToItsNoteOff)
 {
     if (!have_sound_font())
-        GTEST_SKIP() << "no General MIDI sound font at " << mm::Synth::font_path() << " (package fluid-soundfont-gm)";
+        GTEST_SKIP() << "no General MIDI sound font at " << mm::Synth::font_path() << " (package timgm6mb-soundfont)";
     HMIDIOUT out = nullptr;
     ASSERT_EQ(midiOutOpen(&out, MIDI_MAPPER, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     fake->advance(100);
@@ -133,7 +133,7 @@ TEST_F(Sound, ANoteSoundsFromItsNoteOnToItsNoteOff)
     fake->advance(1500);
     EXPECT_LT(fake->peak(0, 100), 1e-6f) << "silent before the note";
     EXPECT_GT(fake->peak(100, 103), 0.0f) << "the note starts on its frame";
-    EXPECT_GT(fake->peak(400, 500), 0.02f) << "and holds to its note off";
+    EXPECT_GT(fake->peak(400, 500), 0.005f) << "and holds to its note off, a piano note fading";
     EXPECT_LT(fake->peak(1500, 2000), 1e-3f) << "then dies away";
     midiOutClose(out);
 }
@@ -141,7 +141,7 @@ TEST_F(Sound, ANoteSoundsFromItsNoteOnToItsNoteOff)
 TEST_F(Sound, MidiResetEndsEveryNote)
 {
     if (!have_sound_font())
-        GTEST_SKIP() << "no General MIDI sound font at " << mm::Synth::font_path() << " (package fluid-soundfont-gm)";
+        GTEST_SKIP() << "no General MIDI sound font at " << mm::Synth::font_path() << " (package timgm6mb-soundfont)";
     HMIDIOUT out = nullptr;
     ASSERT_EQ(midiOutOpen(&out, MIDI_MAPPER, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     // An organ holds its notes for as long as they are on.
