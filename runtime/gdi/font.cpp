@@ -9,6 +9,7 @@
 #include <ft2build.h>
 #include <map>
 #include <mutex>
+#include <thread>
 #include FT_FREETYPE_H
 #include FT_SFNT_NAMES_H
 #include FT_SYNTHESIS_H
@@ -102,6 +103,19 @@ struct FontFile {
     int index { 0 };
 };
 
+// Fontconfig's configuration and cache, read once (tens of milliseconds).
+bool fontconfig_ready()
+{
+    static bool initialised = [] {
+        if (!FcInit())
+            return false;
+        // Fontconfig keeps its configuration until FcFini; the faces found are copied paths, so it may go at exit.
+        std::atexit(FcFini);
+        return true;
+    }();
+    return initialised;
+}
+
 std::optional<FontFile> find_file(Family family, bool bold, bool italic)
 {
     static std::mutex lock;
@@ -111,14 +125,7 @@ std::optional<FontFile> find_file(Family family, bool bold, bool italic)
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
     std::optional<FontFile> found;
-    static bool initialised = [] {
-        if (!FcInit())
-            return false;
-        // Fontconfig keeps its configuration until FcFini; the faces found are copied paths, so it may go at exit.
-        std::atexit(FcFini);
-        return true;
-    }();
-    if (initialised) {
+    if (fontconfig_ready()) {
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family_name(family)));
         FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -152,6 +159,16 @@ uint32_t unicode_of(unsigned char c)
     return c >= 0x80 && c < 0xa0 ? high[c - 0x80] : c;
 }
 
+}
+
+void start_font_matching()
+{
+    // Beside the start of the program, so that its first text need not wait for fontconfig.
+    std::thread([] {
+        for (Family family : { Family::Gui, Family::Serif, Family::Sans, Family::Mono })
+            for (bool bold : { false, true })
+                find_file(family, bold, false);
+    }).detach();
 }
 
 std::shared_ptr<RealizedFont> RealizedFont::realize(const LOGFONTA& request)

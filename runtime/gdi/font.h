@@ -19,6 +19,10 @@ struct Glyph {
     std::vector<uint8_t> coverage; // width x height, 0 .. 255
 };
 
+// Reads fontconfig's configuration and finds the faces of the families in the background; a
+// font asked for meanwhile waits only for what it needs.
+void start_font_matching();
+
 class RealizedFont {
 public:
     // The face and size for a request; never fails: without a usable face, glyphs are empty

@@ -2,6 +2,7 @@
 #include "backend/backend.h"
 #include "core/event_log.h"
 #include "core/settings.h"
+#include "gdi/font.h"
 #include "process/backend_choice.h"
 #include "kernel/resources.h"
 #include "user/host.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     core::init_settings(argc > 0 ? argv[0] : nullptr);
     // Choosing the backend settles the screen size: under sdl it comes from the desktop.
     backend::set_current(process::backend_from_settings());
+    // After the backend, which may touch the environment while it starts.
+    gdi::start_font_matching();
     backend::Backend& machine = backend::current();
     const core::Settings& s = core::settings();
     core::open_event_log(s.log_path);

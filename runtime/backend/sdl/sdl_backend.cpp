@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace backend::sdl {
 
@@ -22,10 +24,31 @@ void set_hints()
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// SDL opens an X input method for its text input, and with it the locale's compose tables, a
+// good part of its start. The programs read keys through the runtime's own key map and never
+// SDL's text, so its video starts in the C locale; the environment is put back at once, for the
+// programs started later.
+int init_video()
+{
+    const char* before = std::getenv("LC_ALL");
+    std::optional<std::string> saved;
+    if (before)
+        saved = before;
+    setenv("LC_ALL", "C", 1);
+    int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (saved)
+        setenv("LC_ALL", saved->c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    return result;
+}
+
+template<typename Link>
 void audio_callback(void* userdata, Uint8* stream, int length)
 {
-    auto* source = static_cast<AudioSource*>(userdata);
-    source->render(reinterpret_cast<float*>(stream), length / int(2 * sizeof(float)));
+    auto* link = static_cast<Link*>(userdata);
+    std::lock_guard lock(link->mutex);
+    link->source->render(reinterpret_cast<float*>(stream), length / int(2 * sizeof(float)));
 }
 
 }
@@ -38,13 +61,13 @@ bool display_reachable()
         return false;
     set_hints();
     // The subsystem stays initialised: the sdl backend that follows uses it.
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return init_video() == 0;
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::create()
 {
     set_hints();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (init_video() != 0) {
         std::fprintf(stderr, "brimble: SDL video: %s\n", SDL_GetError());
         return nullptr;
     }
@@ -86,6 +109,8 @@ SdlBackend::SdlBackend(core::Point desktop_origin, int scale)
 
 SdlBackend::~SdlBackend()
 {
+    if (m_audio_opener.joinable())
+        m_audio_opener.join();
     if (m_audio)
         SDL_CloseAudioDevice(m_audio);
     if (m_cursor)
@@ -311,13 +336,26 @@ void SdlBackend::wake()
 
 bool SdlBackend::open_audio(AudioSource* source, int sample_rate)
 {
-    if (m_audio)
+    if (m_audio_link.source)
         return true;
     if (!source || sample_rate <= 0)
         return false;
+    m_audio_link.source = source;
+    // Finding a sound device can take a tenth of a second (sound servers are tried in turn): it is
+    // opened beside the program, whose first frame does not wait for it. Until it plays, the
+    // mixer's changes only queue up.
+    m_audio_opener = std::thread([this, sample_rate] {
+        open_audio_device(sample_rate);
+        m_audio_settled = true;
+    });
+    return true;
+}
+
+void SdlBackend::open_audio_device(int sample_rate)
+{
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "brimble: no sound: %s\n", SDL_GetError());
-        return false;
+        return;
     }
     SDL_AudioSpec want {};
     want.freq = sample_rate;
@@ -325,44 +363,41 @@ bool SdlBackend::open_audio(AudioSource* source, int sample_rate)
     want.channels = 2;
     // 512 frames at 44100 Hz keep the delay near 10 ms.
     want.samples = 512;
-    want.callback = audio_callback;
-    want.userdata = source;
+    want.callback = audio_callback<AudioLink>;
+    want.userdata = &m_audio_link;
     SDL_AudioSpec have {};
-    m_audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!m_audio) {
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!device) {
         std::fprintf(stderr, "brimble: no sound device: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return;
     }
-    m_audio_source = source;
-    SDL_PauseAudioDevice(m_audio, 0);
-    return true;
+    m_audio = device;
+    SDL_PauseAudioDevice(device, 0);
 }
 
-void SdlBackend::lock_audio()
-{
-    if (m_audio)
-        SDL_LockAudioDevice(m_audio);
-}
+void SdlBackend::lock_audio() { m_audio_link.mutex.lock(); }
 
-void SdlBackend::unlock_audio()
-{
-    if (m_audio)
-        SDL_UnlockAudioDevice(m_audio);
-}
+void SdlBackend::unlock_audio() { m_audio_link.mutex.unlock(); }
 
 void SdlBackend::end_run(int code)
 {
     // What was painted last reaches the display, as painting on Win32 does at once, even when the
     // program ends before it is next idle.
     present();
+    if (m_window)
+        SDL_HideWindow(m_window);
+    std::fflush(nullptr);
+    // A run that ends while the sound device is still being looked for does not wait for it; SDL
+    // is then left to the end of the process rather than shut down under the opening.
+    if (m_audio_opener.joinable() && !m_audio_settled)
+        std::_Exit(code);
+    if (m_audio_opener.joinable())
+        m_audio_opener.join();
     if (m_audio) {
         SDL_CloseAudioDevice(m_audio);
         m_audio = 0;
     }
-    if (m_window)
-        SDL_HideWindow(m_window);
-    std::fflush(nullptr);
     SDL_Quit();
     std::_Exit(code);
 }

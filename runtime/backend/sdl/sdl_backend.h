@@ -6,8 +6,11 @@
 #include "backend/script/timeline.h"
 #include "backend/sdl/view.h"
 #include <SDL.h>
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace backend::sdl {
 
@@ -73,8 +76,16 @@ private:
     bool m_cursor_hidden { false };
     CursorImage m_icon;
 
-    SDL_AudioDeviceID m_audio { 0 };
-    AudioSource* m_audio_source { nullptr };
+    // What the device's thread pulls from; the mutex keeps the mixer's changes between two pulls.
+    struct AudioLink {
+        std::recursive_mutex mutex; // recursive, as the device lock of SDL it stands for
+        AudioSource* source { nullptr };
+    };
+    void open_audio_device(int sample_rate);
+    AudioLink m_audio_link;
+    std::thread m_audio_opener;
+    std::atomic<SDL_AudioDeviceID> m_audio { 0 };
+    std::atomic<bool> m_audio_settled { false }; // the opening has ended, with a device or without
 
     // BRIMBLE_SCRIPT under sdl: its steps are played in real time, for checks on a real display.
     std::unique_ptr<script::Timeline> m_timeline;
