@@ -18,7 +18,12 @@ namespace {
 
 // The compact General MIDI font (6 MB of samples) first: the whole of the system's default
 // font (FluidR3, about 148 MB) would be most of a program's memory.
-constexpr const char* default_fonts[] = { "/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2" };
+constexpr const char* compact_font = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr const char* default_fonts[] = { compact_font, "/usr/share/sounds/sf2/default-GM.sf2" };
+
+// The songs' levels were set with FluidR3 at a gain of 0.5; the compact font's samples are about
+// 2 dB quieter, which its gain makes up.
+double gain_for(const std::string& path) { return path == compact_font ? 0.63 : 0.5; }
 
 // A font larger than this has only the samples of the presets in use loaded.
 constexpr std::uintmax_t dynamic_loading_above = 32u << 20;
@@ -92,7 +97,7 @@ void Synth::start_loading()
             std::error_code error;
             auto size = std::filesystem::file_size(path, error);
             fluid_settings_setint(settings, "synth.dynamic-sample-loading", !error && size > dynamic_loading_above);
-            fluid_settings_setnum(settings, "synth.gain", 0.5);
+            fluid_settings_setnum(settings, "synth.gain", gain_for(path));
             synth = new_fluid_synth(settings);
         }
         if (synth && fluid_is_soundfont(path.c_str()) && fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
