@@ -38,6 +38,7 @@ struct Event {
         DialogClick, // id: a control of the topmost dialog or message box
         OpenFileAnswer, // text: the path, or empty with cancel set
         PrintAnswer,    // ok
+        Wheel,          // id: the distance turned, WHEEL_DELTA a notch, away from the user positive
     };
     Kind kind { Kind::MouseMove };
     core::Point pos;

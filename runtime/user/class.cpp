@@ -1,5 +1,6 @@
 // Window classes: registration and lookup by name, without regard to case.
 #include "user/class.h"
+#include "user/controls.h"
 #include "user/user.h"
 #include <algorithm>
 #include <memory>
@@ -38,6 +39,9 @@ void ensure_system_classes()
         return;
     add_system_class("Button", CS_DBLCLKS | CS_PARENTDC, button_proc, nullptr);
     add_system_class("Static", CS_PARENTDC, static_proc, nullptr);
+    add_system_class("Edit", CS_DBLCLKS | CS_PARENTDC, edit_proc, nullptr);
+    add_system_class("ListBox", CS_DBLCLKS | CS_PARENTDC, list_box_proc, nullptr);
+    add_system_class("ComboBox", CS_DBLCLKS | CS_PARENTDC, combo_box_proc, nullptr);
     add_system_class(dialog_class_name, CS_SAVEBITS | CS_DBLCLKS, dialog_window_proc,
         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     add_system_class(menu_class_name, CS_SAVEBITS, menu_window_proc, reinterpret_cast<HBRUSH>(COLOR_MENU + 1));
@@ -70,8 +74,14 @@ WindowClass* find_class_by_atom(ATOM atom)
     switch (atom) {
     case 0x0080:
         return find_class("Button");
+    case 0x0081:
+        return find_class("Edit");
     case 0x0082:
         return find_class("Static");
+    case 0x0083:
+        return find_class("ListBox");
+    case 0x0085:
+        return find_class("ComboBox");
     case 32770:
         return find_class(dialog_class_name);
     default:

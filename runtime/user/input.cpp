@@ -153,6 +153,27 @@ int key_character(const backend::Event& e, bool sys)
     return 0;
 }
 
+// The wheel turns for the window with the mouse captured, else the focus, as the keyboard does.
+std::optional<MSG> translate_wheel(const backend::Event& e)
+{
+    auto& s = state();
+    HWND target = GetCapture();
+    if (!target)
+        target = GetFocus();
+    if (!target)
+        target = GetActiveWindow();
+    if (!target)
+        return std::nullopt;
+    MSG msg {};
+    msg.hwnd = target;
+    msg.message = WM_MOUSEWHEEL;
+    msg.wParam = MAKEWPARAM(WORD(mouse_keys(s, e.modifiers)), WORD(short(e.id)));
+    msg.lParam = MAKELPARAM(short(s.cursor.x), short(s.cursor.y));
+    msg.time = e.time;
+    msg.pt = { s.cursor.x, s.cursor.y };
+    return msg;
+}
+
 std::optional<MSG> translate_key(const backend::Event& e, bool dry_run)
 {
     auto& s = state();
@@ -230,7 +251,7 @@ void click_dialog_control(int id)
 
 bool is_window_input(const backend::Event& e)
 {
-    return is_mouse(e.kind) || e.kind == Kind::KeyDown || e.kind == Kind::KeyUp;
+    return is_mouse(e.kind) || e.kind == Kind::KeyDown || e.kind == Kind::KeyUp || e.kind == Kind::Wheel;
 }
 
 std::optional<MSG> translate_input(const backend::Event& e, bool dry_run)
@@ -239,6 +260,8 @@ std::optional<MSG> translate_input(const backend::Event& e, bool dry_run)
         return translate_mouse(e, dry_run);
     if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp)
         return translate_key(e, dry_run);
+    if (e.kind == Kind::Wheel)
+        return translate_wheel(e);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "core/handles.h"
 #include "core/region.h"
 #include "user/class.h"
+#include <memory>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -29,6 +30,11 @@ struct ControlData {
     bool captured { false };
     UINT check { BST_UNCHECKED };
     HFONT font { nullptr };
+};
+
+// What the edit, list box and combo box controls keep; freed with their window.
+struct ControlState {
+    virtual ~ControlState() = default;
 };
 
 struct Window : core::Object {
@@ -71,6 +77,7 @@ struct Window : core::Object {
 
     DialogData* dialog { nullptr };
     ControlData control;
+    std::unique_ptr<ControlState> state;
     ~Window() override { delete dialog; }
 };
 

@@ -272,6 +272,15 @@ LineResult parse_line(std::string_view line)
         return { step, {}, {} };
     }
 
+    if (command == "wheel") {
+        auto notches = args.size() == 1 ? number(args[0]) : std::nullopt;
+        if (!notches || *notches < -100 || *notches > 100 || *notches == 0)
+            return fail("wheel needs a number of notches from -100 to 100, not 0");
+        step.kind = StepKind::Wheel;
+        step.id = int(*notches);
+        return { step, {}, {} };
+    }
+
     if (command == "openfile") {
         std::string_view path = trimmed(rest);
         if (path.empty())

@@ -26,6 +26,7 @@ enum class StepKind {
     Dialog,
     OpenFile,
     PrintDialog,
+    Wheel,
     Shot,
     ShotScreen,
     End,
@@ -38,7 +39,7 @@ struct Step {
     int vk { 0 };         // key
     int character { 0 };  // key: its character, 0 for none
     uint8_t modifiers { 0 };
-    int id { 0 };         // sysmenu, dlg
+    int id { 0 };         // sysmenu, dlg; wheel: notches
     std::string text;     // type, openfile, shot, shotscreen
     bool cancel { false }; // openfile cancel
     bool ok { false };     // printdlg ok

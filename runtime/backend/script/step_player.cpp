@@ -146,6 +146,14 @@ void StepPlayer::apply(Host* host, const Step& step, uint32_t time)
         deliver(host, e);
         return;
     }
+    case StepKind::Wheel: {
+        Event e;
+        e.kind = Event::Kind::Wheel;
+        e.id = step.id * 120;
+        e.time = time;
+        deliver(host, e);
+        return;
+    }
     case StepKind::Shot:
         shot(host, step, false);
         return;

@@ -272,6 +272,13 @@ bool SdlBackend::handle(const SDL_Event& event)
         m_host->input(e);
         return true;
     }
+    case SDL_MOUSEWHEEL:
+        if (scripted || event.wheel.y == 0)
+            return false;
+        e.kind = Event::Kind::Wheel;
+        e.id = (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y) * 120;
+        m_host->input(e);
+        return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         e.modifiers = modifiers_of(event.key.keysym.mod);
