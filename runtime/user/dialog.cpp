@@ -218,6 +218,9 @@ HWND create_from_template(HINSTANCE instance, const DialogTemplate& t, HWND owne
 bool dialog_done(HWND dialog)
 {
     Window* w = window_of(dialog);
+    if (w && w->dialog && !w->dialog->ended && w->dialog->answer)
+        w->dialog->answer(dialog);
+    w = window_of(dialog);
     return !w || !w->dialog || w->dialog->ended;
 }
 
@@ -284,7 +287,8 @@ INT_PTR run_modal(HWND dialog, HWND owner, const char* end_kind)
     Window* w = window_of(dialog);
     INT_PTR result = w && w->dialog ? w->dialog->result : -1;
     // The box has closed once it has ended; what the owner does on getting the focus back comes after.
-    core::log_event(end_kind, std::to_string(result));
+    if (end_kind)
+        core::log_event(end_kind, std::to_string(result));
     if (disabled_owner && window_of(owner))
         EnableWindow(owner, TRUE);
     if (w)
@@ -376,8 +380,12 @@ BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG msg)
             switch (msg->wParam) {
             case VK_TAB:
                 if (!(code & DLGC_WANTTAB)) {
-                    if (HWND next = next_tab_stop(dialog, focus, shift))
+                    if (HWND next = next_tab_stop(dialog, focus, shift)) {
                         SetFocus(next);
+                        // An edit box reached with Tab has its whole text selected, ready to be typed over.
+                        if (window_of(next) && (send(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+                            send(next, EM_SETSEL, 0, -1);
+                    }
                     return TRUE;
                 }
                 break;

@@ -1,5 +1,6 @@
 // The host the backend works with: the screen, the main window and the input queue.
 #include "user/host.h"
+#include "user/common_dialog.h"
 #include "gdi/screen.h"
 #include "user/input.h"
 #include "user/user.h"
@@ -75,6 +76,7 @@ void reset_for_tests()
     reset_cursors();
     reset_menus();
     reset_classes();
+    reset_open_file_dialog();
 }
 
 }

@@ -302,7 +302,12 @@ void handle_host_event(const backend::Event& e)
     }
 }
 
-void keep_answer(const backend::Event& e) { state().answers.push_back(e); }
+void keep_answer(const backend::Event& e)
+{
+    state().answers.push_back(e);
+    // A dialog waiting in its modal loop looks at the answer once a message wakes it.
+    post(nullptr, WM_NULL, 0, 0);
+}
 
 std::optional<backend::Event> take_answer(backend::Event::Kind kind)
 {

@@ -92,7 +92,7 @@ HWND checked_radio_for(HWND control);
 HWND create_dialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param);
 // The same from the bytes of a dialog template; nullptr when they do not hold a whole one.
 HWND create_dialog_from_bytes(HINSTANCE instance, std::span<const uint8_t> bytes, HWND owner, DLGPROC proc, LPARAM param);
-// Logs `end_kind RESULT` when the box has ended, before the owner gets the activation back.
+// Logs `end_kind RESULT` (unless null) when the box has ended, before the owner gets the activation back.
 INT_PTR run_modal(HWND dialog, HWND owner, const char* end_kind);
 int dialog_base_x();
 int dialog_base_y();

@@ -21,6 +21,9 @@ struct DialogData {
     INT_PTR result { 0 };
     HWND saved_focus { nullptr };
     HFONT font { nullptr };
+    // Looked at whenever the modal loop checks whether the dialog has ended: lets an answer from
+    // outside (the harness's open-file and print answers) end it.
+    void (*answer)(HWND dialog) { nullptr };
 };
 
 // What the system button and static controls keep.

@@ -74,6 +74,8 @@ std::ostream& operator<<(std::ostream& os, const Row& row)
 
 void FakeBackend::wait(std::optional<uint32_t> deadline)
 {
+    if (idle_hook)
+        idle_hook();
     if (!script.empty()) {
         backend::Event e = script.front();
         script.pop_front();

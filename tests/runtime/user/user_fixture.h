@@ -16,6 +16,7 @@ public:
     std::deque<backend::Event> script; // delivered one by one whenever the program waits
     std::vector<const backend::CursorImage*> cursors;
     int main_window_changes { 0 };
+    void (*idle_hook)() { nullptr }; // called whenever the program waits, before the next event
 
     void start(backend::Host&) override { }
     uint32_t now() const override { return time; }
@@ -61,6 +62,7 @@ protected:
     HWND create_recorder(const char* name, DWORD style, int x, int y, int w, int h, HWND parent = nullptr,
         int id = 0);
     void name_window(HWND hwnd, const std::string& name);
+    void set_idle_hook(void (*hook)()) { fake->idle_hook = hook; }
 
     // Input as the backend delivers it: mouse positions in client coordinates of `relative_to`.
     void input(backend::Event e);
