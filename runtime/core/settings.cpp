@@ -226,6 +226,20 @@ void init_settings(const char* argv0)
             complain("BRIMBLE_MIDI", *value, "none");
     }
 
+    if (auto value = env("BRIMBLE_PRINTING")) {
+        if (*value == "cups" || *value == "virtual") {
+            s.print_system = *value == "cups" ? PrintSystem::Cups : PrintSystem::Virtual;
+            s.print_system_given = true;
+        } else {
+            complain("BRIMBLE_PRINTING", *value, "cups or virtual");
+        }
+    }
+    // Set but empty means no printer at all, so the variable is read as it stands.
+    if (const char* value = std::getenv("BRIMBLE_PRINTERS"))
+        s.printers = value;
+    if (auto value = env("BRIMBLE_PRINT_OUT"))
+        s.print_out = *value;
+
     s_settings = std::move(s);
     settle_backend(s_settings.backend);
 }
@@ -235,6 +249,8 @@ void settle_backend(BackendKind backend)
     s_settings.backend = backend;
     if (!s_settings.exec_given)
         s_settings.exec = backend == BackendKind::Sdl ? ExecMode::Run : ExecMode::Log;
+    if (!s_settings.print_system_given)
+        s_settings.print_system = backend == BackendKind::Sdl ? PrintSystem::Cups : PrintSystem::Virtual;
 }
 
 const Settings& settings() { return s_settings; }

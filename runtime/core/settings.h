@@ -8,6 +8,7 @@ namespace core {
 
 enum class BackendKind { Sdl, Headless };
 enum class ExecMode { Run, Log };
+enum class PrintSystem { Virtual, Cups };
 
 struct Settings {
     // BRIMBLE_BACKEND; without it the backend is chosen when it is made (sdl when a display is
@@ -35,6 +36,13 @@ struct Settings {
     int64_t fault_disk_full_after { -1 };    // disk-full-after:BYTES, writes beyond BYTES in all fail
     ExecMode exec { ExecMode::Log }; // without BRIMBLE_EXEC it follows the backend: run under sdl
     bool exec_given { false };
+    // Printing: BRIMBLE_PRINTING=cups or virtual; without it sdl prints through CUPS and headless on the
+    // virtual printers of BRIMBLE_PRINTERS (names separated by commas, the first the default; empty: none),
+    // whose ended documents go to BRIMBLE_PRINT_OUT as PNG pages.
+    PrintSystem print_system { PrintSystem::Virtual };
+    bool print_system_given { false };
+    std::string printers { "Test Printer" };
+    std::string print_out;
     std::string program_name; // the running program's bare name, "brimble"
     int show_command { 1 };   // nCmdShow handed to WinMain
 };

@@ -3,6 +3,7 @@
 
 #include "core/region.h"
 #include "gdi/objects.h"
+#include "print/print.h"
 #include <vector>
 
 namespace gdi {
@@ -83,7 +84,8 @@ public:
     // Printer DCs draw on a page surface of their own, which exists between StartPage and EndPage.
     void set_page(std::unique_ptr<core::Surface> page) { m_page = std::move(page); invalidate_clip(); }
     struct PrintJob {
-        bool in_document { false };
+        print::Printer printer;
+        std::unique_ptr<print::Document> document; // between StartDoc and EndDoc or AbortDoc
         bool aborted { false };
         ABORTPROC abort_proc { nullptr };
     };

@@ -11,10 +11,11 @@ int WINAPI GetDeviceCaps(HDC hdc, int index)
     if (!dc)
         return 0;
     bool printer = dc->type() == DeviceContext::Type::Printer;
-    int width = printer ? printer_page_width : core::settings().screen_width;
-    int height = printer ? printer_page_height : core::settings().screen_height;
+    const print::Paper& paper = dc->print_job().printer.paper;
+    int width = printer ? paper.width : core::settings().screen_width;
+    int height = printer ? paper.height : core::settings().screen_height;
     int bits = printer ? 24 : screen_bits();
-    int dpi = printer ? printer_dpi : 96;
+    int dpi = printer ? print::dpi : 96;
     switch (index) {
     case DRIVERVERSION:
         return 0x400;

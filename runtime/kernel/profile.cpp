@@ -3,8 +3,10 @@
 #include "core/settings.h"
 #include "kernel/file.h"
 #include "kernel/module.h"
+#include "print/print.h"
 #include <windows.h>
 #include <cctype>
+#include <strings.h>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -299,6 +301,14 @@ UINT WINAPI GetProfileIntA(LPCSTR section, LPCSTR key, INT default_value)
 
 DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, DWORD size)
 {
+    // The default printer, "NAME,DRIVER,PORT": what win.ini of the suite says, else the print system's.
+    if (section && key && strcasecmp(section, "windows") == 0 && strcasecmp(key, "device") == 0) {
+        if (auto printer = print::default_printer()) {
+            bool cups = core::settings().print_system == core::PrintSystem::Cups;
+            std::string device = printer->name + ",winspool," + (cups ? "CUPS:" : "BRIMBLE:");
+            return profile_string(section, key, device.c_str(), buffer, size, default_profile);
+        }
+    }
     return profile_string(section, key, default_value, buffer, size, default_profile);
 }
 

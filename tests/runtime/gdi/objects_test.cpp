@@ -150,7 +150,7 @@ namespace {
 TEST(Printing, PagesOfADocument)
 {
     EXPECT_EQ(CreateDCA("", "", "", nullptr), nullptr);
-    HDC printer = CreateDCA("winspool", "Brimble Printer", "LPT1:", nullptr);
+    HDC printer = CreateDCA("winspool", "Test Printer", "BRIMBLE:", nullptr);
     ASSERT_NE(printer, nullptr);
     EXPECT_TRUE(GetDeviceCaps(printer, RASTERCAPS) & RC_BITBLT);
     EXPECT_EQ(GetDeviceCaps(printer, TECHNOLOGY), DT_RASPRINTER);

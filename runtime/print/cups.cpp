@@ -1,0 +1,151 @@
+// CUPS: the destinations of the server, the default paper of each, and documents sent as one PDF job.
+// Every call to the server goes over one connection of ours with a time limit, so a server that is down
+// or stuck gives an error, never a hang.
+#include "print/cups.h"
+#include "print/pdf.h"
+#include <algorithm>
+#include <cups/cups.h>
+
+namespace print {
+
+namespace {
+
+constexpr int connect_ms = 3000;
+constexpr double answer_seconds = 10.0;
+
+int give_up(http_t*, void*) { return 0; }
+
+// A connection to the server that CUPS_SERVER, the client configuration or the default names.
+class Connection {
+public:
+    Connection()
+    {
+        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connect_ms, nullptr);
+        if (m_http)
+            httpSetTimeout(m_http, answer_seconds, give_up, nullptr);
+    }
+    ~Connection()
+    {
+        if (m_http)
+            httpClose(m_http);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    http_t* get() const { return m_http; }
+
+private:
+    http_t* m_http { nullptr };
+};
+
+int pixels(int hundredths_of_mm) { return int((int64_t(hundredths_of_mm) * dpi + 1270) / 2540); }
+
+Paper paper_of(http_t* http, cups_dest_t* dest)
+{
+    Paper paper = a4_paper();
+    cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+    if (!info)
+        return paper;
+    cups_size_t size {};
+    if (cupsGetDestMediaDefault(http, dest, info, 0, &size) && size.width > 0 && size.length > 0) {
+        paper.name = size.media;
+        paper.sheet_width = pixels(size.width);
+        paper.sheet_height = pixels(size.length);
+        paper.left = pixels(size.left);
+        paper.top = pixels(size.top);
+        paper.width = std::max(1, paper.sheet_width - paper.left - pixels(size.right));
+        paper.height = std::max(1, paper.sheet_height - paper.top - pixels(size.bottom));
+    }
+    cupsFreeDestInfo(info);
+    return paper;
+}
+
+class CupsDocument final : public Document {
+public:
+    CupsDocument(Printer printer, std::string name)
+        : m_printer(std::move(printer))
+        , m_name(std::move(name))
+    {
+    }
+    bool add_page(std::unique_ptr<core::Surface> page) override { return m_pdf.add_page(*page, m_printer.paper); }
+    bool submit(const std::function<bool()>& go_on) override
+    {
+        std::string bytes = m_pdf.finish();
+        if (bytes.empty())
+            return false;
+        Connection connection;
+        http_t* http = connection.get();
+        if (!http)
+            return false;
+        cups_dest_t* dest = cupsGetNamedDest(http, m_printer.name.c_str(), nullptr);
+        if (!dest)
+            return false;
+        bool ok = send(http, dest, bytes, go_on);
+        cupsFreeDests(1, dest);
+        return ok;
+    }
+
+private:
+    bool send(http_t* http, cups_dest_t* dest, const std::string& bytes, const std::function<bool()>& go_on)
+    {
+        cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+        if (!info)
+            return false;
+        int job = 0;
+        bool ok = cupsCreateDestJob(http, dest, info, &job, m_name.c_str(), 0, nullptr) <= IPP_STATUS_OK_CONFLICTING
+            && job > 0;
+        if (ok)
+            ok = cupsStartDestDocument(http, dest, info, job, m_name.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1)
+                == HTTP_STATUS_CONTINUE;
+        constexpr size_t chunk = 64 * 1024;
+        for (size_t at = 0; ok && at < bytes.size(); at += chunk) {
+            if (!go_on()) {
+                ok = false;
+                break;
+            }
+            ok = cupsWriteRequestData(http, bytes.data() + at, std::min(chunk, bytes.size() - at)) == HTTP_STATUS_CONTINUE;
+        }
+        if (job > 0) {
+            if (ok)
+                ok = cupsFinishDestDocument(http, dest, info) <= IPP_STATUS_OK_CONFLICTING;
+            else
+                cupsCancelDestJob(http, dest, job);
+        }
+        cupsFreeDestInfo(info);
+        return ok;
+    }
+
+    Printer m_printer;
+    std::string m_name;
+    PdfWriter m_pdf;
+};
+
+}
+
+std::vector<Printer> cups_printers()
+{
+    std::vector<Printer> out;
+    Connection connection;
+    http_t* http = connection.get();
+    if (!http)
+        return out;
+    cups_dest_t* dests = nullptr;
+    int count = cupsGetDests2(http, &dests);
+    for (int i = 0; i < count; ++i) {
+        if (dests[i].instance)
+            continue;
+        Printer p { dests[i].name, paper_of(http, &dests[i]) };
+        if (dests[i].is_default)
+            out.insert(out.begin(), p);
+        else
+            out.push_back(p);
+    }
+    cupsFreeDests(count, dests);
+    return out;
+}
+
+std::unique_ptr<Document> start_cups_document(const Printer& printer, const std::string& name)
+{
+    return std::make_unique<CupsDocument>(printer, name);
+}
+
+}
