@@ -33,4 +33,8 @@
 
 #define BMP_BACKGROUND 50
 
+/* The progress dialog "PRTDLG" while a page is printed: its two lines of text. */
+#define ID_PRINT_TITLE 100
+#define ID_PRINT_STATUS 101
+
 #endif

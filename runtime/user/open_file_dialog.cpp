@@ -357,7 +357,8 @@ INT_PTR CALLBACK open_proc(HWND dialog, UINT msg, WPARAM wparam, LPARAM)
     }
 }
 
-// The harness's answer: a path is taken as if typed into the name box and OK pressed.
+// The harness's answer is the path chosen, as it stands: a bare name stays a bare name, which the
+// program then finds as it finds its own files. Only the default extension and the buffer's size apply.
 void harness_answer(HWND dialog)
 {
     if (!s_dialog)
@@ -365,10 +366,24 @@ void harness_answer(HWND dialog)
     auto answer = take_answer(backend::Event::Kind::OpenFileAnswer);
     if (!answer)
         return;
-    if (answer->cancel)
-        finish(dialog, *s_dialog, false);
-    else
-        accept(dialog, *s_dialog, answer->text);
+    OpenDialog& d = *s_dialog;
+    if (answer->cancel) {
+        finish(dialog, d, false);
+        return;
+    }
+    std::string path = answer->text;
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    if (name.find('.') == std::string::npos && d.ofn->lpstrDefExt && *d.ofn->lpstrDefExt)
+        path += std::string(".") + d.ofn->lpstrDefExt;
+    if (!give_path(*d.ofn, path)) {
+        d.error = FNERR_BUFFERTOOSMALL;
+        finish(dialog, d, false);
+        return;
+    }
+    d.ofn->nFilterIndex = DWORD(d.filter + 1);
+    if (path.find('/') != std::string::npos)
+        s_last_folder = fs::path(path).parent_path().string();
+    finish(dialog, d, true);
 }
 
 constexpr DWORD edge = WS_EX_CLIENTEDGE;

@@ -279,7 +279,7 @@ TEST(DauberyButtons, OwnPictureIsLaidFromTheTopLeftOnWhiteAndTheFileIsNeverWritt
     std::string mine_file = bmp24(mine);
     std::string script = "shot before.png\nopenfile cancel\n" + own_picture + "shot cancelled.png\nopenfile mine.bmp\n"
         + own_picture + "shot mine.png\n" + next_page + repeat(next_page, 10) + "shot back.png\n" + start_over
-        + "shot over.png\n" + own_picture + "shot unanswered.png\n";
+        + "shot over.png\n" + own_picture + "key escape\nshot unanswered.png\n";
     RunResult run = run_program(daubery(script, { { "mine.bmp", mine_file } }));
     EXPECT_TRUE(run.has_event("openfile cancel")) << run.describe();
     EXPECT_TRUE(run.has_event("openfile \"mine.bmp\"")) << run.describe();
@@ -290,15 +290,17 @@ TEST(DauberyButtons, OwnPictureIsLaidFromTheTopLeftOnWhiteAndTheFileIsNeverWritt
     EXPECT_EQ(page_in(run, "back.png"), shown) << "saved and read back as the page";
     EXPECT_EQ(read_file(run.path("mine.bmp")), mine_file) << "the picture's own file is never written";
     EXPECT_EQ(page_in(run, "over.png"), library_page(0));
-    EXPECT_EQ(page_in(run, "unanswered.png"), library_page(0)) << "a dialog that cannot open changes nothing";
+    EXPECT_EQ(page_in(run, "unanswered.png"), library_page(0)) << "a dialog closed with Escape changes nothing";
     EXPECT_TRUE(messages(run).empty()) << run.describe();
 }
 
 TEST(DauberyButtons, PrintShowsItsMessageUntilPrintingIsSwitchedOn)
 {
-    RunResult run = run_program(daubery(print + "dlg 1\nsysmenu 2\n" + print + "sysmenu 2\n" + print + "dlg 1\n"));
+    RunResult run = run_program(
+        daubery(print + "dlg 1\nsysmenu 2\nprintdlg cancel\n" + print + "sysmenu 2\n" + print + "dlg 1\n"));
     std::vector<std::string> expected(2, "msgbox \"Print\" \"Please go to System menu to enable printing capability.\" 0");
     EXPECT_EQ(messages(run), expected) << run.describe();
+    EXPECT_EQ(run.events_starting("printdlg"), std::vector<std::string> { "printdlg cancel" }) << run.describe();
 }
 
 TEST(DauberyKeys, HelpOpensTheHelpFileAtItsContents)

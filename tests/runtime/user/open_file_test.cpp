@@ -277,13 +277,14 @@ TEST_F(OpenFileTest, TooSmallABufferIsReportedAndNeverOverrun)
     for (const std::string& line : log_lines())
         EXPECT_EQ(line.find("openfile"), std::string::npos) << "a dialog that fails does not end with an answer";
 
-    // Answers from the harness: a path, relative to the folder shown, or a cancel.
+    // The harness's answers stand as they are given, with the default extension: a bare name stays bare.
     ofn.lpstrFile = file;
     ofn.nMaxFile = sizeof file;
-    file[0] = 0;
-    answer("Holiday/beach");
-    std::string initial = pictures();
-    ofn.lpstrInitialDir = initial.c_str();
-    ASSERT_TRUE(GetOpenFileNameA(&ofn));
-    EXPECT_EQ(std::string(file), pictures() + "/Holiday/beach.bmp");
+    for (std::string given : { std::string("mine"), pictures() + "/Holiday/beach.bmp" }) {
+        file[0] = 0;
+        answer(given);
+        ASSERT_TRUE(GetOpenFileNameA(&ofn));
+        EXPECT_EQ(std::string(file), given == "mine" ? "mine.BMP" : given);
+        EXPECT_EQ(std::string(title), given == "mine" ? "mine.BMP" : "beach.bmp");
+    }
 }
