@@ -57,4 +57,8 @@ int list_box_item_at(HWND list, POINT p);
 // Scrolls a list box by `lines` (negative: up), as the mouse wheel does.
 void list_box_scroll(HWND list, int lines);
 
+// The help window WinHelpA opened, while it is open, and how far its text is scrolled, in pixels.
+HWND help_window();
+int help_scroll_position();
+
 }

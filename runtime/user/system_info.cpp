@@ -93,8 +93,3 @@ HBRUSH WINAPI GetSysColorBrush(int index)
 
 UINT WINAPI GetDoubleClickTime(void) { return 500; }
 
-BOOL WINAPI WinHelpA(HWND, LPCSTR help_file, UINT command, ULONG_PTR)
-{
-    core::log_event("help", core::quoted(help_file ? help_file : "") + " " + std::to_string(command));
-    return TRUE;
-}

@@ -311,8 +311,9 @@ TEST(DauberyKeys, HelpOpensTheHelpFileAtItsContents)
 
 TEST(DauberyKeys, OnlyTheToolInUseLooksPressed)
 {
-    // At start the black crayon; after Help and a brush colour the red brush, and Help looks raised.
-    RunResult run = run_program(daubery("shot start.png\n" + large_key(2) + brush(Red) + "shot red.png\nminimize\n"
+    // At start the black crayon; after Help (its window closed with Escape) and a brush colour the red
+    // brush, and Help looks raised.
+    RunResult run = run_program(daubery("shot start.png\n" + large_key(2) + "key escape\n" + brush(Red) + "shot red.png\nminimize\n"
                                         + "restore\nshot repainted.png\n"));
     auto key = [&](const char* shot, int index) {
         auto picture = read_png(run.path(shot));
