@@ -123,6 +123,12 @@ void work(const Options& options, const std::vector<Job>& jobs, size_t worker, c
         std::printf("monkey: %s seed %llu broke [%s]\n", job.program->name, (unsigned long long)job.seed,
                     outcome.broken.front().rule.c_str());
         std::fflush(stdout);
+        // A run is a function of its script and tick count; one that does not fail again points
+        // at the machine (or at a program that depends on more than it should).
+        if (!breaks_again(*job.program, steps, tick0, outcome, options.settings)) {
+            out << not_again_report(*job.program, job.seed, outcome) << "\n";
+            continue;
+        }
         int tries = 0;
         std::vector<std::string> minimal = steps;
         if (options.minimise)

@@ -343,6 +343,23 @@ std::vector<std::string> minimise(const Program& program, std::vector<std::strin
     return steps;
 }
 
+bool breaks_again(const Program& program, const std::vector<std::string>& steps, uint32_t tick0,
+                  const Outcome& outcome, const Settings& settings)
+{
+    return breaks(run_steps(program, steps, tick0, settings), outcome.broken.front().rule);
+}
+
+std::string not_again_report(const Program& program, uint64_t seed, const Outcome& outcome)
+{
+    std::ostringstream out;
+    out << "monkey: " << program.name << " seed " << seed << " broke once, and not when run again:\n";
+    for (const test::BrokenRule& broken : outcome.broken)
+        out << "  [" << broken.rule << "] " << broken.text << "\n";
+    if (!outcome.run.stderr_text.empty())
+        out << "  standard error: " << outcome.run.stderr_text.substr(0, 400) << "\n";
+    return out.str();
+}
+
 std::string failure_report(const Program& program, uint64_t seed, const Outcome& outcome,
                            const std::vector<std::string>& minimal, int runs)
 {

@@ -64,6 +64,12 @@ Outcome run_steps(const Program& program, const std::vector<std::string>& steps,
 std::vector<std::string> minimise(const Program& program, std::vector<std::string> steps, uint32_t tick0,
                                   const std::string& rule, const Settings& settings, int* runs);
 
+// Whether the steps break the first rule of `outcome` once more.
+bool breaks_again(const Program& program, const std::vector<std::string>& steps, uint32_t tick0,
+                  const Outcome& outcome, const Settings& settings);
+// The report of a seed that failed once and not on its second run.
+std::string not_again_report(const Program& program, uint64_t seed, const Outcome& outcome);
+
 // The report of a failing seed: what broke, and the minimised script to paste into a scenario.
 std::string failure_report(const Program& program, uint64_t seed, const Outcome& outcome,
                            const std::vector<std::string>& minimal, int runs);

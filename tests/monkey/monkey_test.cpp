@@ -40,6 +40,10 @@ TEST_P(Monkey, FixedSeedsKeepEveryRule)
         Outcome outcome = run_steps(program, steps, tick0, settings);
         if (outcome.broken.empty())
             continue;
+        if (!breaks_again(program, steps, tick0, outcome, settings)) {
+            ADD_FAILURE() << not_again_report(program, seed, outcome);
+            continue;
+        }
         int runs = 0;
         auto minimal = minimise(program, steps, tick0, outcome.broken.front().rule, settings, &runs);
         ADD_FAILURE() << failure_report(program, seed, outcome, minimal, runs);

@@ -177,8 +177,10 @@ RunResult run_program(const RunOptions& options)
         return result;
     }
     if (pid == 0) {
-        if (chdir(folder_path.c_str()) != 0)
+        if (chdir(folder_path.c_str()) != 0) {
+            std::fprintf(stderr, "cannot enter the run folder %s: %s\n", folder_path.c_str(), std::strerror(errno));
             _exit(126);
+        }
         FILE* err = std::freopen(stderr_path.c_str(), "w", stderr);
         (void)err;
         if (options.unprivileged && geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) {
