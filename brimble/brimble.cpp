@@ -132,8 +132,7 @@ static void create_launcher(HWND hwnd)
     hand_cursor = LoadCursorA(instance, "HAND");
     highlight_brush = CreateSolidBrush(RGB(255, 255, 0));
     create_buttons(hwnd);
-    music_state = MUSIC_PLAYING;
-    music_start(hwnd, song);
+    music_begin(hwnd, song);
 }
 
 static void paint_room(HWND hwnd)

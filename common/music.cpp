@@ -34,6 +34,21 @@ DWORD music_start(HWND window, LPCSTR file_name)
     return 0;
 }
 
+BOOL music_on_at_start(void)
+{
+    return GetProfileIntA("Brimble", "Music", 1) != 0;
+}
+
+void music_begin(HWND window, LPCSTR file_name)
+{
+    if (!music_on_at_start()) {
+        music_state = MUSIC_OFF;
+        return;
+    }
+    music_state = MUSIC_PLAYING;
+    music_start(window, file_name);
+}
+
 void music_stop(void)
 {
     if (music_state == MUSIC_OFF)

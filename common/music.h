@@ -15,6 +15,11 @@ extern MCIDEVICEID music_device;
 /* Opens and plays the song with `window` as the notification target; returns the MCI error of
    the step that failed, or 0. */
 DWORD music_start(HWND window, LPCSTR file_name);
+/* WM_CREATE: sets music_state and starts the song, unless the parent's settings turn the music off
+   at start (the user's profile, [Brimble] Music=0); music_state is then MUSIC_OFF. */
+void music_begin(HWND window, LPCSTR file_name);
+/* Whether the music is on when the window opens, for the first picture of a music toggle. */
+BOOL music_on_at_start(void);
 /* Stops and closes the device when music_state is not MUSIC_OFF; never changes music_state. */
 void music_stop(void);
 

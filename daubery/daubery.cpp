@@ -60,6 +60,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     AppendMenuA(system_menu, MF_SEPARATOR, 0, NULL);
     AppendMenuA(system_menu, MF_STRING, CMD_ABOUT, "About ...");
     CheckMenuItem(system_menu, CMD_AUTO_SAVE, MF_BYCOMMAND | MF_CHECKED);
+    start_print_switch(system_menu);
 
     ShowWindow(hwnd, SW_SHOWNORMAL);
     UpdateWindow(hwnd);

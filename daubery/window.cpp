@@ -83,8 +83,7 @@ static void create_daubery(HWND hwnd)
     }
     create_keys(hwnd);
     set_up_open_dialog(hwnd);
-    music_state = MUSIC_PLAYING;
-    music_start(hwnd, SONG);
+    music_begin(hwnd, SONG);
     PostMessageA(GetDlgItem(hwnd, ID_KEY + START_KEY), WM_LBUTTONDOWN, 0, 0);
     SetFocus(hwnd);
 }
@@ -123,6 +122,13 @@ static void next_page(void)
     send_page(PAGE_LOAD);
     InvalidateRect(page, NULL, TRUE);
     UpdateWindow(page);
+}
+
+void start_print_switch(HMENU system_menu)
+{
+    print_enabled = GetProfileIntA("Brimble", "Print", 0) != 0;
+    if (print_enabled)
+        CheckMenuItem(system_menu, CMD_PRINT, MF_BYCOMMAND | MF_CHECKED);
 }
 
 static void print_button(void)

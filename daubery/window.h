@@ -16,6 +16,10 @@ int page_height(void);
 int button_row(void);
 int large_key_row(void);
 
+/* Printing starts off, unless the parent's settings allow it from the start (the user's profile,
+   [Brimble] Print=1): the system menu's "Print" is then checked. */
+void start_print_switch(HMENU system_menu);
+
 LRESULT CALLBACK main_window_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK page_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK key_procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -208,8 +208,8 @@ void create_buttons(HWND parent)
     int button_width = window_layout()->button_width, button_height = window_layout()->button_height;
     int i;
 
-    /* The music is on when the window opens. */
-    music_current = frame_picture(PICTURE_MUSIC_HI);
+    /* The music is on when the window opens, unless the parent turned it off. */
+    music_current = frame_picture(music_on_at_start() ? PICTURE_MUSIC_HI : PICTURE_MUSIC_UP);
     for (i = 0; i < 9; i++)
         number_buttons[i] = create_button(parent, "c_button", digits[i], 0, ID_NUMBER_BASE + i,
                                           57 + i * (button_width / 3 * 4), 372, button_width, button_height);

@@ -80,8 +80,7 @@ static LRESULT on_create(HWND hwnd)
         return -1;
     }
     load_pictures();
-    music_state = MUSIC_PLAYING;
-    music_start(hwnd, activity_frame.song);
+    music_begin(hwnd, activity_frame.song);
     create_buttons(hwnd);
     question_reset(TRUE);
     return 0;

@@ -69,11 +69,10 @@ static void create_puzzles(HWND hwnd)
 
     load_puzzle(hwnd);
     load_art();
-    music_look = art[BMP_MUSIC_ON];
+    music_look = art[music_on_at_start() ? BMP_MUSIC_ON : BMP_MUSIC_OFF];
     smile_bitmap = LoadBitmapA(frame_instance, "SMILE");
     create_buttons(hwnd);
-    music_state = MUSIC_PLAYING;
-    music_start(hwnd, SONG);
+    music_begin(hwnd, SONG);
 }
 
 /* The picture of a button for this draw: Exit pressed on every change of selection, Music by the

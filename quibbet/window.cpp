@@ -53,13 +53,12 @@ static void create_quibbet(HWND hwnd)
     letters_create();
     categories_create_bar();
     load_art();
-    music_look = quibbet_picture(BMP_MUSIC_ON);
+    music_look = quibbet_picture(music_on_at_start() ? BMP_MUSIC_ON : BMP_MUSIC_OFF);
     CreateWindowExA(0, "Button", "Music", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, MUSIC_X, BUTTON_Y, BUTTON_SIZE,
                     BUTTON_SIZE, hwnd, (HMENU)ID_MUSIC, frame_instance, NULL);
     CreateWindowExA(0, "Button", "Exit", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, EXIT_X, BUTTON_Y, BUTTON_SIZE,
                     BUTTON_SIZE, hwnd, (HMENU)ID_EXIT, frame_instance, NULL);
-    music_state = MUSIC_PLAYING;
-    music_start(hwnd, SONG);
+    music_begin(hwnd, SONG);
     SetFocus(hwnd);
 }
 

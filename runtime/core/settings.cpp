@@ -1,5 +1,6 @@
 // The runtime's settings, read from the BRIMBLE_* environment variables.
 #include "core/settings.h"
+#include "core/settings_file.h"
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -138,6 +139,12 @@ void init_settings(const char* argv0)
 {
     Settings s;
     s.program_name = program_name_of(argv0);
+    ParentSettings parent = read_settings_files();
+    s.fullscreen = parent.fullscreen.value_or(false);
+    s.scale = parent.zoom.value_or(0);
+    s.volume = parent.volume.value_or(100);
+    s.music_at_start = parent.music;
+    s.printing_allowed = parent.printing;
 
     if (auto value = env("BRIMBLE_BACKEND")) {
         if (*value == "sdl" || *value == "headless") {
@@ -165,6 +172,13 @@ void init_settings(const char* argv0)
             s.scale = int(*scale);
         else
             complain("BRIMBLE_SCALE", *value, "a zoom from 1 to 16");
+    }
+
+    if (auto value = env("BRIMBLE_FULLSCREEN")) {
+        if (*value == "1" || *value == "0")
+            s.fullscreen = *value == "1";
+        else
+            complain("BRIMBLE_FULLSCREEN", *value, "1 or 0");
     }
 
     if (auto value = env("BRIMBLE_TICK0")) {
@@ -201,6 +215,8 @@ void init_settings(const char* argv0)
         s.suite_dir = program_folder();
         s.data_dir = user_data_folder(s.suite_dir);
     }
+    if (parent.pages)
+        s.data_dir = *parent.pages;
 
     if (auto value = env("BRIMBLE_FAULT")) {
         if (auto fault = parse_fault(*value)) {

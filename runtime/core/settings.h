@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace core {
@@ -29,11 +30,17 @@ struct Settings {
     uint32_t tick0 { 0 };
     std::string suite_dir; // absolute, without a trailing slash
     // Where the files a program creates under a bare name go, and where a bare name is looked up
-    // first: BRIMBLE_DIR when given, else the user's data folder ($XDG_DATA_HOME/brimble).
+    // first: the parent's pages folder when the settings name one, else BRIMBLE_DIR when given,
+    // else the user's data folder ($XDG_DATA_HOME/brimble).
     std::string data_dir;
     // BRIMBLE_FAULT, for tests of what survives a failing disk or a killed program.
     int64_t fault_kill_at_change { 0 };      // kill-at-change:N, the Nth changing file call kills the process
     int64_t fault_disk_full_after { -1 };    // disk-full-after:BYTES, writes beyond BYTES in all fail
+    // From the parent's settings files (core/settings_file.h); the environment's word wins.
+    bool fullscreen { false };            // BRIMBLE_FULLSCREEN, else the files' fullscreen
+    int volume { 100 };                   // percent of the full level of everything played
+    std::optional<bool> music_at_start;   // unset: the programs start their songs as they always do
+    std::optional<bool> printing_allowed; // unset: the colouring book's own start
     ExecMode exec { ExecMode::Log }; // without BRIMBLE_EXEC it follows the backend: run under sdl
     bool exec_given { false };
     // Printing: BRIMBLE_PRINTING=cups or virtual; without it sdl prints through CUPS and headless on the
@@ -47,7 +54,8 @@ struct Settings {
     int show_command { 1 };   // nCmdShow handed to WinMain
 };
 
-// Reads BRIMBLE_* from the environment; argv0 names the running program.
+// Reads the parent's settings files and BRIMBLE_* from the environment; argv0 names the running
+// program.
 void init_settings(const char* argv0);
 // The backend that runs is known: records it, and the defaults that follow from it.
 void settle_backend(BackendKind backend);

@@ -59,6 +59,22 @@ std::vector<std::string> read_lines(const std::string& path)
     return lines;
 }
 
+// The section of win.ini that the runtime answers itself: what the parent's settings say of the
+// programs' own switches. A switch the settings leave alone has no key there, so a program that
+// asks gets its own default.
+constexpr std::string_view runtime_section = "Brimble";
+
+std::vector<std::string> runtime_section_lines()
+{
+    std::vector<std::string> lines { "[" + std::string(runtime_section) + "]" };
+    const core::Settings& s = core::settings();
+    if (s.music_at_start)
+        lines.push_back(std::string("Music=") + (*s.music_at_start ? "1" : "0"));
+    if (s.printing_allowed)
+        lines.push_back(std::string("Print=") + (*s.printing_allowed ? "1" : "0"));
+    return lines;
+}
+
 bool write_lines(const std::string& path, const std::vector<std::string>& lines)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -172,9 +188,23 @@ DWORD copy_list(const std::vector<std::string_view>& names, LPSTR buffer, DWORD 
     return DWORD(at);
 }
 
-DWORD profile_string(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, DWORD size, LPCSTR file_name)
+// The lines of a profile as the programs read it: win.ini has the runtime's section in place of
+// any it holds of that name.
+std::vector<std::string> profile_lines(LPCSTR file_name)
 {
     auto lines = read_lines(profile_path(file_name));
+    if (!names_equal(file_name, default_profile))
+        return lines;
+    if (auto body = find_section(lines, runtime_section))
+        lines.erase(lines.begin() + std::ptrdiff_t(body->first - 1), lines.begin() + std::ptrdiff_t(body->second));
+    auto own = runtime_section_lines();
+    lines.insert(lines.end(), own.begin(), own.end());
+    return lines;
+}
+
+DWORD profile_string(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, DWORD size, LPCSTR file_name)
+{
+    auto lines = profile_lines(file_name);
     if (!section) {
         std::vector<std::string_view> names;
         for (const auto& line : lines) {

@@ -1,6 +1,7 @@
 // The mixer: a queue of timed changes from the program's thread, applied sample-accurately while rendering.
 #include "mm/mixer.h"
 #include "core/clock.h"
+#include "core/settings.h"
 #include "mm/synth.h"
 #include <algorithm>
 #include <cstring>
@@ -43,6 +44,10 @@ bool Mixer::ensure_open()
     m_timing = machine.audio_timing();
     // A clocked stream is silent up to the moment it opens; frames count from the clock's start.
     m_frame = m_timing == backend::AudioTiming::Clocked ? frames_for_ms(core::elapsed_ms()) : 0;
+    // The parent's volume follows the curve of the desktop's volume controls: the amplitude is the
+    // cube of the fraction, so 50 is 18 dB down.
+    double volume = std::clamp(core::settings().volume, 0, 100) / 100.0;
+    m_gain = float(volume * volume * volume);
     m_open = machine.open_audio(this, sample_rate);
     if (m_open)
         Synth::the().start_loading();
@@ -250,7 +255,7 @@ void Mixer::render_span(float* frames, int count)
             voice = { voice.next, 0, nullptr };
     }
     for (int i = 0; i < 2 * count; ++i)
-        frames[i] = std::clamp(frames[i], -1.0f, 1.0f);
+        frames[i] = std::clamp(frames[i] * m_gain, -1.0f, 1.0f);
 }
 
 void Mixer::render(float* frames, int count)

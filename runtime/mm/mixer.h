@@ -116,6 +116,7 @@ private:
     bool m_tried { false };
     backend::AudioTiming m_timing { backend::AudioTiming::Clocked };
     uint64_t m_frame { 0 };
+    float m_gain { 1.0f }; // the parent's volume, set when the stream opens
 
     static constexpr size_t queue_capacity = 4096;
     std::array<Command, queue_capacity> m_queue {};

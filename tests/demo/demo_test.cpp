@@ -104,7 +104,7 @@ TEST(Demo, ARealWindowShowsTheSamePixels)
         script << pressed_steps << "shotscreen ready.png\nwait 20000\n";
     }
     std::string command = "cd '" + folder + "' && xvfb-run -a -s '-screen 0 640x480x24' sh -c '"
-        + "BRIMBLE_BACKEND=sdl BRIMBLE_SCALE=1 BRIMBLE_SCRIPT=sdl-script.txt BRIMBLE_DIR=. BRIMBLE_LOG=sdl.log "
+        + "BRIMBLE_BACKEND=sdl BRIMBLE_SCALE=1 BRIMBLE_CONF=none BRIMBLE_SCRIPT=sdl-script.txt BRIMBLE_DIR=. BRIMBLE_LOG=sdl.log "
         + "SDL_AUDIODRIVER=dummy ./demo 2>sdl-stderr.txt & pid=$!; "
         + "for i in $(seq 200); do [ -f ready.png ] && break; sleep 0.1; done; sleep 0.5; "
         + "import -window root xvfb.png; kill $pid; wait $pid' >xvfb-out.txt 2>&1";

@@ -1,5 +1,6 @@
 // Running a program of the suite headless in a fresh folder.
 #include "scenario.h"
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -107,6 +108,11 @@ std::vector<std::string> environment_for(const fs::path& folder, const RunOption
     env.push_back("BRIMBLE_LOG=" + (folder / "events.log").string());
     if (!options.script.empty())
         env.push_back("BRIMBLE_SCRIPT=" + (folder / "script.txt").string());
+    // The parent's settings of the machine stay out of a run, unless the test names its own.
+    bool own_settings = std::any_of(options.env.begin(), options.env.end(),
+        [](const auto& variable) { return variable.first == "BRIMBLE_CONF"; });
+    if (!own_settings)
+        env.push_back("BRIMBLE_CONF=none");
     for (auto& [name, value] : options.env)
         env.push_back(name + "=" + value);
     return env;

@@ -371,8 +371,8 @@ class Songs(unittest.TestCase):
                 steps, out = os.path.join(tmp, "steps.txt"), os.path.join(tmp, "out.wav")
                 with open(steps, "w") as f:
                     f.write("wait 30000\n")
-                env = dict(os.environ, BRIMBLE_BACKEND="headless", BRIMBLE_SCRIPT=steps, BRIMBLE_DIR=SUITE,
-                           BRIMBLE_AUDIO_OUT=out)
+                env = dict(os.environ, BRIMBLE_BACKEND="headless", BRIMBLE_CONF="none", BRIMBLE_SCRIPT=steps,
+                           BRIMBLE_DIR=SUITE, BRIMBLE_AUDIO_OUT=out)
                 env.pop("BRIMBLE_LOG", None)
                 subprocess.run([os.path.join(SUITE, program)], env=env, cwd=tmp, check=True, timeout=120,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

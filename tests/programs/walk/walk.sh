@@ -60,7 +60,7 @@ click_client() {
 }
 
 cd "$suite" || fail "no suite folder $suite"
-export BRIMBLE_BACKEND=sdl BRIMBLE_SCALE=1 BRIMBLE_LOG="$out/events.log" SDL_AUDIODRIVER=dummy
+export BRIMBLE_BACKEND=sdl BRIMBLE_SCALE=1 BRIMBLE_CONF=none BRIMBLE_LOG="$out/events.log" SDL_AUDIODRIVER=dummy
 
 ./brimble &
 launcher=$!

@@ -24,7 +24,8 @@ TEST(SdlPresent, TheWindowShowsTheScreenPixelsZoomed)
         std::filesystem::create_directories(folder);
         std::string dir = folder.string();
         std::string command = "cd '" + dir + "' && xvfb-run -a -s '-screen 0 " + z.display + "' sh -c '"
-            + "BRIMBLE_BACKEND=sdl BRIMBLE_SCALE=" + std::to_string(z.scale) + " SDL_AUDIODRIVER=dummy " + SDL_PRESENT_PROBE
+            + "BRIMBLE_BACKEND=sdl BRIMBLE_SCALE=" + std::to_string(z.scale) + " BRIMBLE_CONF=none SDL_AUDIODRIVER=dummy "
+            + SDL_PRESENT_PROBE
             + " ready & pid=$!; for i in $(seq 200); do [ -f ready ] && break; sleep 0.05; done; sleep 0.3; "
             + "import -window root shown.png; kill $pid; wait $pid' >out.txt 2>&1";
         std::system(command.c_str());

@@ -1,6 +1,8 @@
 // Settings from the environment: the values, the defaults, and what a malformed value gets.
 #include "core/settings.h"
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -9,7 +11,8 @@ namespace {
 
 const char* const all_variables[] = { "BRIMBLE_BACKEND", "BRIMBLE_SCREEN", "BRIMBLE_SCALE", "BRIMBLE_SCRIPT",
     "BRIMBLE_LOG", "BRIMBLE_TICK0", "BRIMBLE_DIR", "BRIMBLE_EXEC", "BRIMBLE_AUDIO_OUT", "BRIMBLE_SOUNDFONT",
-    "BRIMBLE_SHOW", "BRIMBLE_MIDI", "BRIMBLE_FAULT", "DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME" };
+    "BRIMBLE_SHOW", "BRIMBLE_MIDI", "BRIMBLE_FAULT", "BRIMBLE_FULLSCREEN", "DISPLAY", "WAYLAND_DISPLAY",
+    "XDG_DATA_HOME" };
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -17,8 +20,14 @@ protected:
     {
         for (const char* name : all_variables)
             unsetenv(name);
+        // The machine's own settings files stay out of these tests.
+        setenv("BRIMBLE_CONF", "none", 1);
     }
-    void TearDown() override { SetUp(); }
+    void TearDown() override
+    {
+        SetUp();
+        unsetenv("BRIMBLE_CONF");
+    }
 
     // Reads the settings and what they said on stderr.
     std::string init(const char* argv0 = "/opt/suite/daubery")
@@ -107,6 +116,7 @@ TEST_F(SettingsTest, MalformedValuesAreNamedAndGetTheDefault)
         { "BRIMBLE_EXEC", "maybe" },
         { "BRIMBLE_SHOW", "hidden" },
         { "BRIMBLE_MIDI", "off" },
+        { "BRIMBLE_FULLSCREEN", "yes" },
         { "BRIMBLE_FAULT", "kill-at-change:0" },
         { "BRIMBLE_FAULT", "disk-full-after:-1" },
         { "BRIMBLE_FAULT", "disk-full" },
@@ -128,6 +138,7 @@ TEST_F(SettingsTest, MalformedValuesAreNamedAndGetTheDefault)
         EXPECT_EQ(s.show_command, 1);
         EXPECT_EQ(s.fault_kill_at_change, 0);
         EXPECT_EQ(s.fault_disk_full_after, -1);
+        EXPECT_FALSE(s.fullscreen);
     }
 }
 
@@ -199,4 +210,43 @@ TEST_F(SettingsTest, ExecFollowsTheBackendUnlessGiven)
         EXPECT_EQ(settings().backend, c.settled) << (c.backend ? c.backend : "-") << " " << (c.exec ? c.exec : "-");
         EXPECT_EQ(settings().exec, c.expected) << (c.backend ? c.backend : "-") << " " << (c.exec ? c.exec : "-");
     }
+}
+
+TEST_F(SettingsTest, TheParentsFileSetsWhatTheEnvironmentLeavesOpen)
+{
+    std::string file = std::filesystem::temp_directory_path() / ("brimble-settings-" + std::to_string(getpid()) + ".conf");
+    std::ofstream(file) << "fullscreen = yes\nzoom = 3\nmusic = off\nvolume = 25\nprinting = yes\npages = /srv/pages\n";
+    setenv("BRIMBLE_CONF", file.c_str(), 1);
+    EXPECT_EQ(init(), "");
+    const Settings& s = settings();
+    EXPECT_TRUE(s.fullscreen);
+    EXPECT_EQ(s.scale, 3);
+    EXPECT_EQ(s.music_at_start, false);
+    EXPECT_EQ(s.volume, 25);
+    EXPECT_EQ(s.printing_allowed, true);
+    EXPECT_EQ(s.data_dir, "/srv/pages");
+
+    // A run's own variables win over the file; the pages folder wins over BRIMBLE_DIR's data
+    // folder but not over its suite folder.
+    setenv("BRIMBLE_FULLSCREEN", "0", 1);
+    setenv("BRIMBLE_SCALE", "1", 1);
+    setenv("BRIMBLE_DIR", "/srv/suite", 1);
+    EXPECT_EQ(init(), "");
+    EXPECT_FALSE(s.fullscreen);
+    EXPECT_EQ(s.scale, 1);
+    EXPECT_EQ(s.suite_dir, "/srv/suite");
+    EXPECT_EQ(s.data_dir, "/srv/pages");
+
+    // Without the file every setting has its default, and the switches of the programs are unset.
+    setenv("BRIMBLE_CONF", (file + ".missing").c_str(), 1);
+    unsetenv("BRIMBLE_FULLSCREEN");
+    unsetenv("BRIMBLE_SCALE");
+    EXPECT_EQ(init(), "");
+    EXPECT_FALSE(s.fullscreen);
+    EXPECT_EQ(s.scale, 0);
+    EXPECT_EQ(s.volume, 100);
+    EXPECT_FALSE(s.music_at_start);
+    EXPECT_FALSE(s.printing_allowed);
+    EXPECT_EQ(s.data_dir, "/srv/suite");
+    std::filesystem::remove(file);
 }

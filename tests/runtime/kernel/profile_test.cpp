@@ -1,5 +1,6 @@
 // The profile functions: a table of initialisation texts and lookups, lists, buffers and writing.
 #include "kernel_fixture.h"
+#include "core/settings.h"
 #include <windows.h>
 
 using namespace kernel_test;
@@ -119,6 +120,30 @@ TEST_F(ProfileTest, WinIniOfTheSuiteGivesTheDefaultPrinter)
     EXPECT_EQ(GetProfileStringA("windows", "device", "", buffer, sizeof buffer), 29u);
     EXPECT_EQ(std::string(buffer), "Brimble Printer,brimble,LPT1:");
     EXPECT_EQ(GetProfileIntA("windows", "none", 4), 4u);
+}
+
+TEST_F(ProfileTest, TheBrimbleSectionOfWinIniIsTheParentsSettings)
+{
+    // What a win.ini of the suite says there does not count; a switch the settings leave alone
+    // has no key, so the program's own default holds.
+    write_text(in_suite("win.ini"), "[Brimble]\nMusic=1\nPrint=1\n[windows]\ndevice=P,d,LPT1:\n");
+    EXPECT_EQ(GetProfileIntA("Brimble", "Music", 7), 7u);
+    EXPECT_EQ(GetProfileIntA("brimble", "print", 7), 7u);
+
+    auto& s = core::mutable_settings();
+    s.music_at_start = false;
+    s.printing_allowed = true;
+    EXPECT_EQ(GetProfileIntA("Brimble", "Music", 1), 0u);
+    EXPECT_EQ(GetProfileIntA("Brimble", "Print", 0), 1u);
+    EXPECT_EQ(GetPrivateProfileIntA("BRIMBLE", "MUSIC", 1, "WIN.INI"), 0u);
+    // Other sections and other files are read as they are.
+    char buffer[80];
+    GetProfileStringA("windows", "device", "", buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer), "P,d,LPT1:");
+    write_text(in_suite("other.ini"), "[Brimble]\nMusic=1\n");
+    EXPECT_EQ(GetPrivateProfileIntA("Brimble", "Music", 5, "other.ini"), 1u);
+    DWORD n = GetProfileStringA("Brimble", nullptr, "", buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, n + 1), std::string("Music\0Print\0\0", 13));
 }
 
 }
