@@ -25,11 +25,18 @@ static INT_PTR CALLBACK progress_proc(HWND dialog, UINT msg, WPARAM wparam, LPAR
     }
 }
 
-/* Called while the page is sent: lets the progress dialog be used, and stops the job after Cancel. */
+/* Called while the page is sent: lets the progress dialog be used, and stops the job after Cancel. The
+   Exit key stays usable meanwhile; when it ends the program, the quit message taken here is put back
+   for the message loop and the job is given up, or the program would go on without a window. */
 static BOOL CALLBACK abort_proc(HDC printer, int error)
 {
     MSG msg;
     while (!cancel_printing && PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage((int)msg.wParam);
+            cancel_printing = TRUE;
+            break;
+        }
         if (!progress_dialog || !IsDialogMessageA(progress_dialog, &msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);

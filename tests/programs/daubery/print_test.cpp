@@ -111,6 +111,17 @@ TEST(DauberyPrint, CancelWhileThePageIsSentAbortsTheDocument)
     }
 }
 
+TEST(DauberyPrint, ExitWhileThePageIsSentEndsTheProgram)
+{
+    // The Exit key is not disabled by printing: pressed while the page is sent, it closes the book,
+    // the document is given up and the program ends instead of running on without a window.
+    RunResult run = run_program(daubery(print_on + "printdlg ok\n" + print + "click 55 415\nwait 2000\n"));
+    EXPECT_EQ(run.exit_code, 0) << run.describe();
+    EXPECT_TRUE(run.has_event("exec \"brimble.exe\" 5")) << run.describe();
+    EXPECT_TRUE(run.has_event("print abort")) << run.describe();
+    EXPECT_TRUE(run.has_event("quit 0")) << run.describe();
+}
+
 TEST(DauberyPrint, TheKeyboardChoosesAnotherPrinter)
 {
     RunResult run = run_program(
