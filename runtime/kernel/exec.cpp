@@ -36,10 +36,11 @@ std::optional<std::string> program_of(std::string_view command)
 }
 
 // Settings that belong to one program's run: a started program neither replays its starter's
-// script nor writes into its log. The show code is the started program's own.
+// script nor writes into its log. The show code is the started program's own, and it opens full
+// screen when its starter shows full screen now.
 bool left_to_the_starter(const char* entry)
 {
-    for (const char* name : { "BRIMBLE_SHOW=", "BRIMBLE_SCRIPT=", "BRIMBLE_LOG=" }) {
+    for (const char* name : { "BRIMBLE_SHOW=", "BRIMBLE_SCRIPT=", "BRIMBLE_LOG=", "BRIMBLE_FULLSCREEN=" }) {
         if (std::strncmp(entry, name, std::strlen(name)) == 0)
             return true;
     }
@@ -55,6 +56,8 @@ UINT spawn(const std::string& path, UINT show)
             environment.push_back(*entry);
     }
     environment.push_back(show_setting.data());
+    std::string full_screen_setting = std::string("BRIMBLE_FULLSCREEN=") + (core::settings().fullscreen ? "1" : "0");
+    environment.push_back(full_screen_setting.data());
     environment.push_back(nullptr);
     std::string argv0 = path;
     char* arguments[] = { argv0.data(), nullptr };

@@ -103,6 +103,7 @@ SdlBackend::SdlBackend(core::Point desktop_origin, int scale)
 {
     m_wake_event = SDL_RegisterEvents(1);
     const core::Settings& s = core::settings();
+    m_full_screen = s.fullscreen;
     if (!s.script_path.empty())
         m_timeline = std::make_unique<script::Timeline>(script::script_of_run(s.script_path));
 }
@@ -281,6 +282,12 @@ bool SdlBackend::handle(const SDL_Event& event)
         return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        // F11 belongs to the window, as on the desktop's own programs; the program never sees it.
+        if (event.key.keysym.sym == SDLK_F11) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat)
+                switch_full_screen(!m_full_screen);
+            return false;
+        }
         e.modifiers = modifiers_of(event.key.keysym.mod);
         MappedKey key = map_key(event.key.keysym.sym, e.modifiers);
         if (!key.vk)
@@ -317,8 +324,12 @@ bool SdlBackend::handle(const SDL_Event& event)
             e.kind = Event::Kind::Close;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
             m_present_all = true;
+            return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Full screen takes its zoom from the size the window got.
+            m_present_all = true;
+            refresh_cursor();
             return false;
         default:
             return false;

@@ -52,6 +52,13 @@ private:
     void follow_main_window();
     // How the screen maps onto a window of that size; the one place of zoom and offset.
     View view(int window_width, int window_height) const;
+    // The zoom of the window as it is now: the scale, or the full screen's.
+    int zoom() const;
+    // F11: between the window and full screen, where the display shows the main window at the
+    // largest whole zoom that fits, centred on black. The programs' screen stays as it is.
+    void switch_full_screen(bool on);
+    // Makes the cursor anew when the zoom changed since it was made.
+    void refresh_cursor();
     core::Point to_screen(int window_x, int window_y) const;
     SDL_Surface* scaled_surface(const CursorImage& image) const;
     bool apply_script_steps(bool input_only);
@@ -60,6 +67,7 @@ private:
     Host* m_host { nullptr };
     core::Point m_desktop_origin;
     int m_scale { 1 };
+    bool m_full_screen { false };
 
     SDL_Window* m_window { nullptr };
     std::vector<uint32_t> m_staging; // the frame, when the window's pixels have another layout
@@ -73,6 +81,7 @@ private:
 
     SDL_Cursor* m_cursor { nullptr };
     CursorImage m_cursor_image;
+    int m_cursor_zoom { 0 }; // the zoom the cursor was made at
     bool m_cursor_hidden { false };
     CursorImage m_icon;
 

@@ -1,6 +1,7 @@
 // The sdl window: it follows the main window and shows its part of the screen, zoomed, through
 // the window's own surface (no renderer, so no GL stack for one small window).
 #include "backend/sdl/sdl_backend.h"
+#include "core/settings.h"
 #include <cstdio>
 #include <cstring>
 
@@ -30,9 +31,9 @@ void SdlBackend::follow_main_window()
         return;
     }
     if (!m_window) {
+        uint32_t flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | (m_full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         m_window = SDL_CreateWindow(m_host->main_window_title().c_str(), m_desktop_origin.x + rect->left * m_scale,
-            m_desktop_origin.y + rect->top * m_scale, rect->width() * m_scale, rect->height() * m_scale,
-            SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+            m_desktop_origin.y + rect->top * m_scale, rect->width() * m_scale, rect->height() * m_scale, flags);
         if (!m_window) {
             std::fprintf(stderr, "brimble: cannot open a window: %s\n", SDL_GetError());
             return;
@@ -43,9 +44,12 @@ void SdlBackend::follow_main_window()
             set_icon(&m_icon);
     }
     if (*rect != m_window_rect) {
-        SDL_SetWindowPosition(m_window, m_desktop_origin.x + rect->left * m_scale, m_desktop_origin.y + rect->top * m_scale);
-        if (rect->width() != m_window_rect.width() || rect->height() != m_window_rect.height())
-            SDL_SetWindowSize(m_window, rect->width() * m_scale, rect->height() * m_scale);
+        // Full screen keeps the display; the view follows the rectangle.
+        if (!m_full_screen) {
+            SDL_SetWindowPosition(m_window, m_desktop_origin.x + rect->left * m_scale, m_desktop_origin.y + rect->top * m_scale);
+            if (rect->width() != m_window_rect.width() || rect->height() != m_window_rect.height())
+                SDL_SetWindowSize(m_window, rect->width() * m_scale, rect->height() * m_scale);
+        }
         m_window_rect = *rect;
         m_present_all = true;
     }
@@ -76,8 +80,37 @@ void SdlBackend::follow_main_window()
 
 void SdlBackend::screen_changed(const core::Rect& dirty) { m_dirty = m_dirty.united(dirty); }
 
+void SdlBackend::switch_full_screen(bool on)
+{
+    m_full_screen = on;
+    // The next program started opens the same way: WinExec hands the setting on.
+    core::mutable_settings().fullscreen = on;
+    m_present_all = true;
+    if (!m_window)
+        return;
+    SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on) {
+        // Back to the window that the main window's rectangle gives, wherever it went meanwhile.
+        SDL_SetWindowSize(m_window, m_window_rect.width() * m_scale, m_window_rect.height() * m_scale);
+        SDL_SetWindowPosition(m_window, m_desktop_origin.x + m_window_rect.left * m_scale,
+            m_desktop_origin.y + m_window_rect.top * m_scale);
+    }
+    refresh_cursor();
+}
+
+int SdlBackend::zoom() const
+{
+    if (!m_full_screen || !m_window)
+        return m_scale;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    return view(width, height).zoom;
+}
+
 View SdlBackend::view(int window_width, int window_height) const
 {
+    if (m_full_screen)
+        return full_screen_view(m_window_rect, window_width, window_height);
     View v;
     v.shown = m_window_rect;
     v.zoom = m_scale;
@@ -136,7 +169,7 @@ void SdlBackend::present()
 
 SDL_Surface* SdlBackend::scaled_surface(const CursorImage& image) const
 {
-    int scale = m_scale;
+    int scale = zoom();
     SDL_Surface* surface
         = SDL_CreateRGBSurfaceWithFormat(0, image.width * scale, image.height * scale, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
@@ -159,12 +192,13 @@ void SdlBackend::set_cursor(const CursorImage* cursor)
         m_cursor_hidden = true;
         return;
     }
-    // Programs set their cursor on every mouse move; only a new picture makes a new SDL cursor.
-    if (!m_cursor || !same_image(*cursor, m_cursor_image)) {
+    // Programs set their cursor on every mouse move; only a new picture or zoom makes a new SDL cursor.
+    if (!m_cursor || !same_image(*cursor, m_cursor_image) || m_cursor_zoom != zoom()) {
         SDL_Surface* surface = scaled_surface(*cursor);
         if (!surface)
             return;
-        SDL_Cursor* created = SDL_CreateColorCursor(surface, cursor->hotspot.x * m_scale, cursor->hotspot.y * m_scale);
+        int scale = zoom();
+        SDL_Cursor* created = SDL_CreateColorCursor(surface, cursor->hotspot.x * scale, cursor->hotspot.y * scale);
         SDL_FreeSurface(surface);
         if (!created)
             return;
@@ -173,10 +207,19 @@ void SdlBackend::set_cursor(const CursorImage* cursor)
             SDL_FreeCursor(m_cursor);
         m_cursor = created;
         m_cursor_image = *cursor;
+        m_cursor_zoom = scale;
     }
     if (m_cursor_hidden) {
         SDL_ShowCursor(SDL_ENABLE);
         m_cursor_hidden = false;
+    }
+}
+
+void SdlBackend::refresh_cursor()
+{
+    if (m_cursor && !m_cursor_hidden && m_cursor_zoom != zoom()) {
+        CursorImage image = m_cursor_image;
+        set_cursor(&image);
     }
 }
 

@@ -23,6 +23,18 @@ core::Point View::to_screen(core::Point window_point) const
     return { shown.left + floor_div(window_point.x - offset.x, zoom), shown.top + floor_div(window_point.y - offset.y, zoom) };
 }
 
+View full_screen_view(const core::Rect& shown, int window_width, int window_height)
+{
+    View v;
+    v.shown = shown;
+    v.zoom = std::max(1, std::min(window_width / 640, window_height / 480));
+    v.offset = { (window_width - shown.width() * v.zoom) / 2, (window_height - shown.height() * v.zoom) / 2 };
+    v.window_width = window_width;
+    v.window_height = window_height;
+    v.band = 0x000000;
+    return v;
+}
+
 void draw_zoomed(const core::Surface& screen, const View& view, const core::Rect& area, uint32_t* pixels, int pitch)
 {
     core::Rect window { 0, 0, view.window_width, view.window_height };
@@ -57,11 +69,11 @@ void fill_outside(const View& view, uint32_t* pixels, int pitch)
     for (int y = 0; y < view.window_height; ++y) {
         uint32_t* row = pixels + size_t(y) * size_t(pitch);
         if (y < inside.top || y >= inside.bottom) {
-            std::fill(row, row + view.window_width, core::screen_background | opaque);
+            std::fill(row, row + view.window_width, view.band | opaque);
             continue;
         }
-        std::fill(row, row + std::clamp(inside.left, 0, view.window_width), core::screen_background | opaque);
-        std::fill(row + std::clamp(inside.right, 0, view.window_width), row + view.window_width, core::screen_background | opaque);
+        std::fill(row, row + std::clamp(inside.left, 0, view.window_width), view.band | opaque);
+        std::fill(row + std::clamp(inside.right, 0, view.window_width), row + view.window_width, view.band | opaque);
     }
 }
 

@@ -1,5 +1,5 @@
 // The sdl window's view of the screen: zoomed drawing of a changed part, the screen's edge, the
-// bands around a view placed at an offset, and mouse positions mapped back.
+// bands around a view placed at an offset, mouse positions mapped back, and full screen.
 #include "backend/sdl/view.h"
 #include <gtest/gtest.h>
 #include <vector>
@@ -65,6 +65,46 @@ TEST(SdlView, BandsAroundAnOffsetViewAndMouseMappedBack)
     for (const Case& c : cases)
         EXPECT_EQ(v.to_screen(c.window), c.screen) << c.window.x << ", " << c.window.y;
     EXPECT_EQ(v.to_window({ 11, 20, 12, 21 }).left, 5);
+}
+
+TEST(SdlView, FullScreenIsTheLargestWholeZoomOf640x480CentredOnBlack)
+{
+    struct Case {
+        int width, height; // the display
+        core::Rect shown;  // the main window
+        int zoom;
+        core::Point offset;
+    } cases[] = {
+        { 1920, 1080, { 160, 30, 800, 510 }, 2, { 320, 60 } },
+        { 1600, 1200, { 0, 0, 640, 480 }, 2, { 160, 120 } },
+        { 1280, 1024, { 0, 0, 640, 480 }, 2, { 0, 32 } },
+        { 2560, 1440, { 0, 0, 640, 480 }, 3, { 320, 0 } },
+        { 1279, 959, { 0, 0, 640, 480 }, 1, { 319, 239 } },
+        { 640, 480, { 0, 0, 640, 480 }, 1, { 0, 0 } },
+        // A smaller window is centred at the same zoom; a display smaller than the world crops it.
+        { 1920, 1080, { 3, 12, 637, 467 }, 2, { 326, 85 } },
+        { 600, 400, { 0, 0, 640, 480 }, 1, { -20, -40 } },
+    };
+    for (const Case& c : cases) {
+        View v = backend::sdl::full_screen_view(c.shown, c.width, c.height);
+        EXPECT_EQ(v.zoom, c.zoom) << c.width << "x" << c.height;
+        EXPECT_EQ(v.offset, c.offset) << c.width << "x" << c.height;
+        // Every display pixel of the picture maps back to the screen pixel it shows, and back.
+        for (core::Point p : { core::Point { 0, 0 }, { c.shown.width() - 1, c.shown.height() - 1 }, { 215, 160 } }) {
+            core::Point screen { c.shown.left + p.x, c.shown.top + p.y };
+            core::Rect block = v.to_window({ screen.x, screen.y, screen.x + 1, screen.y + 1 });
+            EXPECT_EQ(block.width(), c.zoom);
+            EXPECT_EQ(v.to_screen({ block.left, block.top }), screen);
+            EXPECT_EQ(v.to_screen({ block.right - 1, block.bottom - 1 }), screen);
+            EXPECT_EQ(v.to_screen({ block.left - 1, block.top }).x, screen.x - 1);
+        }
+    }
+    // The bands are black, not the screen's background.
+    View v = backend::sdl::full_screen_view({ 0, 0, 2, 1 }, 8, 6);
+    std::vector<uint32_t> window(8 * 6, 0x11111111);
+    backend::sdl::fill_outside(v, window.data(), 8);
+    EXPECT_EQ(window[0], opaque);
+    EXPECT_EQ(window[5 * 8 + 7], opaque);
 }
 
 }

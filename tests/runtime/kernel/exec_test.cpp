@@ -93,6 +93,8 @@ TEST_F(ExecTest, RunModeStartsTheFileItselfWithTheShowCode)
 TEST_F(ExecTest, TheStartedProgramKeepsTheSuiteSettingsButNotTheScriptOrTheLog)
 {
     core::mutable_settings().exec = core::ExecMode::Run;
+    // The starter shows full screen now, whatever its own start said.
+    core::mutable_settings().fullscreen = true;
     const std::pair<const char*, const char*> settings[] = {
         { "BRIMBLE_SCRIPT", "parent-script.txt" },
         { "BRIMBLE_LOG", "parent.log" },
@@ -101,6 +103,7 @@ TEST_F(ExecTest, TheStartedProgramKeepsTheSuiteSettingsButNotTheScriptOrTheLog)
         { "BRIMBLE_BACKEND", "headless" },
         { "BRIMBLE_MIDI", "none" },
         { "BRIMBLE_SOUNDFONT", "/fonts/gm.sf2" },
+        { "BRIMBLE_FULLSCREEN", "0" },
     };
     for (auto& [name, value] : settings)
         ::setenv(name, value, 1);
@@ -120,7 +123,8 @@ TEST_F(ExecTest, TheStartedProgramKeepsTheSuiteSettingsButNotTheScriptOrTheLog)
         seen.assign(bytes.begin(), bytes.end());
     }
     EXPECT_EQ(seen, "BRIMBLE_SCRIPT=unset\nBRIMBLE_LOG=unset\nBRIMBLE_DIR=/the/suite\nBRIMBLE_SCREEN=800x600x8\n"
-                    "BRIMBLE_BACKEND=headless\nBRIMBLE_MIDI=none\nBRIMBLE_SOUNDFONT=/fonts/gm.sf2\n");
+                    "BRIMBLE_BACKEND=headless\nBRIMBLE_MIDI=none\nBRIMBLE_SOUNDFONT=/fonts/gm.sf2\nBRIMBLE_FULLSCREEN=1\n");
+    core::mutable_settings().fullscreen = false;
 }
 
 }

@@ -41,6 +41,7 @@ void KernelTest::SetUp()
     s.program_name = "kernel_tests";
     s.exec = core::ExecMode::Log;
     s.tick0 = 0;
+    s.fullscreen = false;
     s.music_at_start.reset();
     s.printing_allowed.reset();
     backend::set_current(std::make_unique<ClockBackend>());
