@@ -43,6 +43,9 @@ int init_video()
     return result;
 }
 
+// A close asked from outside the program looks in the log like the program's own until its origin is named.
+void log_close(std::string_view origin) { core::log_event("close", origin); }
+
 template<typename Link>
 void audio_callback(void* userdata, Uint8* stream, int length)
 {
@@ -321,6 +324,7 @@ bool SdlBackend::handle(const SDL_Event& event)
             e.kind = Event::Kind::Restore;
             break;
         case SDL_WINDOWEVENT_CLOSE:
+            log_close("window");
             e.kind = Event::Kind::Close;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -337,6 +341,8 @@ bool SdlBackend::handle(const SDL_Event& event)
         m_host->input(e);
         return true;
     case SDL_QUIT:
+        // With no quit on the last window's close, SDL asks to quit only for SIGINT or SIGTERM.
+        log_close("signal");
         e.kind = Event::Kind::Close;
         m_host->input(e);
         return true;
