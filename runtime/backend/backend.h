@@ -44,6 +44,7 @@ struct Event {
     core::Point pos;
     int vk { 0 };
     int character { 0 };
+    int repeat_count { 1 }; // key-downs: the autorepeats this one stands for
     uint8_t modifiers { 0 };
     int id { 0 };
     std::string text;

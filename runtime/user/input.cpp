@@ -2,6 +2,7 @@
 #include "user/input.h"
 #include "core/clock.h"
 #include "user/user.h"
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <deque>
@@ -203,7 +204,7 @@ std::optional<MSG> translate_key(const backend::Event& e, bool dry_run)
             k &= uint8_t(~0x80);
         }
     }
-    LPARAM lparam = 1;
+    LPARAM lparam = down ? std::clamp(e.repeat_count, 1, 0xFFFF) : 1;
     if (down)
         lparam |= LPARAM(key_character(e, sys)) << 16;
     if (alt)

@@ -107,7 +107,51 @@ void post(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     queue().posted.push_back(msg);
 }
 
-void queue_input(const backend::Event& event) { queue().input.push_back(event); }
+namespace {
+
+bool is_key_of(const backend::Event& e, int vk)
+{
+    return (e.kind == backend::Event::Kind::KeyDown || e.kind == backend::Event::Kind::KeyUp) && (e.vk & 0xff) == vk;
+}
+
+// Where the last queued key event of `vk` before `end` stands, or the queue's size without one.
+size_t last_key_event(const std::deque<backend::Event>& input, size_t end, int vk)
+{
+    for (size_t i = end; i-- > 0;) {
+        if (is_key_of(input[i], vk))
+            return i;
+    }
+    return input.size();
+}
+
+// Whether key `vk` is down once the queued events before `end` are taken.
+bool down_before(const std::deque<backend::Event>& input, size_t end, int vk)
+{
+    size_t at = last_key_event(input, end, vk);
+    if (at == input.size())
+        return GetKeyState(vk) < 0;
+    return input[at].kind == backend::Event::Kind::KeyDown;
+}
+
+}
+
+void queue_input(const backend::Event& event)
+{
+    auto& input = queue().input;
+    // Autorepeats that come while an earlier one still waits become that one's repeat count, as on
+    // Win32: a key held while the program is busy (a word spoken, a note played) then gives one
+    // more press when the program looks again, not every repeat it missed, long after the key is up.
+    if (event.kind == backend::Event::Kind::KeyDown) {
+        int vk = event.vk & 0xff;
+        size_t at = last_key_event(input, input.size(), vk);
+        if (at != input.size() && input[at].kind == backend::Event::Kind::KeyDown && down_before(input, at, vk)
+            && input[at].modifiers == event.modifiers && input[at].character == event.character) {
+            input[at].repeat_count = std::min(input[at].repeat_count + event.repeat_count, 0xFFFF);
+            return;
+        }
+    }
+    input.push_back(event);
+}
 
 bool peek(MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
 {

@@ -201,3 +201,105 @@ TEST_F(QueueTest, SystemMenuPicksAreSystemCommands)
     EXPECT_EQ(rows[2], (Row { "main", WM_CLOSE, sent, 0 }));
     EXPECT_FALSE(IsWindow(main));
 }
+
+namespace {
+
+// A key message as a message loop gets it: the message, its key or character, the repeat count and
+// whether the key was down before.
+struct KeyRow {
+    UINT message;
+    WPARAM wparam;
+    int count;
+    bool was_down;
+    friend bool operator==(const KeyRow&, const KeyRow&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const KeyRow& r)
+{
+    return os << "{" << message_name(r.message) << " " << r.wparam << " x" << r.count << (r.was_down ? " repeat" : "")
+              << "}";
+}
+
+std::vector<KeyRow> take_key_messages()
+{
+    std::vector<KeyRow> rows;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST)
+            rows.push_back({ msg.message, msg.wParam, int(msg.lParam & 0xFFFF), (msg.lParam & (1 << 30)) != 0 });
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return rows;
+}
+
+backend::Event key_event(Kind kind, int vk, int character = 0, uint8_t modifiers = 0)
+{
+    backend::Event e;
+    e.kind = kind;
+    e.vk = vk;
+    e.character = kind == Kind::KeyDown ? character : 0;
+    e.modifiers = modifiers;
+    return e;
+}
+
+}
+
+// A key held while the program is busy: the autorepeats that pile up meanwhile are one message with
+// their count (and one character), as on Win32, so a held key is not replayed long after it is up.
+TEST_F(QueueTest, AutorepeatsWaitingForTheProgramAreOneMessageWithTheirCount)
+{
+    SetFocus(main);
+    take_key_messages();
+    input(key_event(Kind::KeyDown, 'A', 'a'));
+    for (int i = 0; i < 5; ++i)
+        input(key_event(Kind::KeyDown, 'A', 'a'));
+    input(key_event(Kind::KeyUp, 'A'));
+    input(key_event(Kind::KeyDown, 'A', 'a'));
+    input(key_event(Kind::KeyUp, 'A'));
+    std::vector<KeyRow> expected {
+        { WM_KEYDOWN, 'A', 1, false },
+        { WM_CHAR, 'a', 1, false },
+        { WM_KEYDOWN, 'A', 5, true },
+        { WM_CHAR, 'a', 5, true },
+        { WM_KEYUP, 'A', 1, true },
+        // A new press after the release stands on its own.
+        { WM_KEYDOWN, 'A', 1, false },
+        { WM_CHAR, 'a', 1, false },
+        { WM_KEYUP, 'A', 1, true },
+    };
+    EXPECT_EQ(take_key_messages(), expected);
+
+    // A program that keeps up gets every repeat as a message of its own.
+    input(key_event(Kind::KeyDown, VK_SPACE, ' '));
+    input(key_event(Kind::KeyDown, VK_SPACE, ' '));
+    EXPECT_EQ(take_key_messages().size(), 4u);
+    input(key_event(Kind::KeyDown, VK_SPACE, ' '));
+    input(key_event(Kind::KeyDown, VK_SPACE, ' '));
+    expected = { { WM_KEYDOWN, VK_SPACE, 2, true }, { WM_CHAR, ' ', 2, true } };
+    EXPECT_EQ(take_key_messages(), expected);
+    input(key_event(Kind::KeyUp, VK_SPACE));
+    take_key_messages();
+
+    // Repeats join only the same key with the same shift state, past other input in between.
+    input(key_event(Kind::KeyDown, 'B', 'b'));
+    input(key_event(Kind::KeyDown, 'B', 'b'));
+    mouse(Kind::MouseMove, main, 10, 10);
+    input(key_event(Kind::KeyDown, 'B', 'b'));
+    input(key_event(Kind::KeyDown, 'B', 'B', backend::ModShift));
+    input(key_event(Kind::KeyDown, 'C', 'c'));
+    input(key_event(Kind::KeyDown, 'C', 'c'));
+    expected = {
+        { WM_KEYDOWN, 'B', 1, false },
+        { WM_CHAR, 'b', 1, false },
+        { WM_KEYDOWN, 'B', 2, true },
+        { WM_CHAR, 'b', 2, true },
+        { WM_KEYDOWN, 'B', 1, true },
+        { WM_CHAR, 'B', 1, true },
+        { WM_KEYDOWN, 'C', 1, false },
+        { WM_CHAR, 'c', 1, false },
+        { WM_KEYDOWN, 'C', 1, true },
+        { WM_CHAR, 'c', 1, true },
+    };
+    EXPECT_EQ(take_key_messages(), expected);
+}
