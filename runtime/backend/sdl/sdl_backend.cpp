@@ -14,8 +14,14 @@ namespace backend::sdl {
 
 namespace {
 
+// The id of the suite's menu entry: every program's window names it as its class (X11) or app
+// id (Wayland), so the desktop shows the windows of the whole suite under the entry's name and icon.
+constexpr const char* desktop_entry_id = "org.brimble.Brimble";
+
 void set_hints()
 {
+    setenv("SDL_VIDEO_X11_WMCLASS", desktop_entry_id, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktop_entry_id, 0);
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -153,6 +153,9 @@ def main():
     launcher = Program(WORK, "brimble", BRIMBLE_CONF=settings_file, BRIMBLE_EXEC="log")
     try:
         win = window_of("BRIMBLE")
+        # The window's class is the menu entry's id, so the desktop shows it under that entry.
+        if '"org.brimble.Brimble", "org.brimble.Brimble"' not in run(["xprop", "-id", win, "WM_CLASS"]):
+            fail("the window's class is not the menu entry's id: " + run(["xprop", "-id", win, "WM_CLASS"]))
         wait_geometry(win, DISPLAY_SIZE, "full-screen launcher")
         shown = display_shot(os.path.join(OUT, "fullscreen.png"))
         count = differing(shown, expected)
@@ -203,7 +206,7 @@ def main():
 
 if __name__ == "__main__":
     SUITE, OUT = sys.argv[1], sys.argv[2]
-    for tool in ("xvfb-run", "xdotool", "import", "openbox"):
+    for tool in ("xvfb-run", "xdotool", "xprop", "import", "openbox"):
         if not shutil.which(tool):
             print("skipped: no %s (Xvfb, xdotool, ImageMagick and openbox are needed)" % tool)
             sys.exit(SKIP)
