@@ -374,10 +374,7 @@ bool SdlBackend::open_audio(AudioSource* source, int sample_rate)
     // Finding a sound device can take a tenth of a second (sound servers are tried in turn): it is
     // opened beside the program, whose first frame does not wait for it. Until it plays, the
     // mixer's changes only queue up.
-    m_audio_opener = std::thread([this, sample_rate] {
-        open_audio_device(sample_rate);
-        m_audio_settled = true;
-    });
+    m_audio_opener = std::thread([this, sample_rate] { open_audio_device(sample_rate); });
     return true;
 }
 
@@ -415,20 +412,10 @@ void SdlBackend::end_run(int code)
     // What was painted last reaches the display, as painting on Win32 does at once, even when the
     // program ends before it is next idle.
     present();
-    if (m_window)
-        SDL_HideWindow(m_window);
     std::fflush(nullptr);
-    // A run that ends while the sound device is still being looked for does not wait for it; SDL
-    // is then left to the end of the process rather than shut down under the opening.
-    if (m_audio_opener.joinable() && !m_audio_settled)
-        std::_Exit(code);
-    if (m_audio_opener.joinable())
-        m_audio_opener.join();
-    if (m_audio) {
-        SDL_CloseAudioDevice(m_audio);
-        m_audio = 0;
-    }
-    SDL_Quit();
+    // The display and sound servers close the window and the stream with the connection, so SDL
+    // is not shut down piece by piece (which took longer than the first frame's own drawing), and
+    // a sound device still being looked for is not waited for.
     std::_Exit(code);
 }
 

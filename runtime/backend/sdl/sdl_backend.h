@@ -94,7 +94,6 @@ private:
     AudioLink m_audio_link;
     std::thread m_audio_opener;
     std::atomic<SDL_AudioDeviceID> m_audio { 0 };
-    std::atomic<bool> m_audio_settled { false }; // the opening has ended, with a device or without
 
     // BRIMBLE_SCRIPT under sdl: its steps are played in real time, for checks on a real display.
     std::unique_ptr<script::Timeline> m_timeline;
