@@ -91,9 +91,9 @@ void Synth::start_loading()
             fluid_settings_setint(settings, "synth.midi-channels", 32);
             fluid_settings_setint(settings, "synth.audio-channels", 1);
             fluid_settings_setint(settings, "synth.lock-memory", 0);
-            // More voices than the Windows software synthesizer's 48 are never needed by a song of
-            // the suite or the piano; each costs memory whether it sounds or not.
-            fluid_settings_setint(settings, "synth.polyphony", 64);
+            // The suite's songs reach 71 sounding voices with the compact font; each voice costs
+            // memory whether it sounds or not, so not the 256 of FluidSynth's default.
+            fluid_settings_setint(settings, "synth.polyphony", 96);
             std::error_code error;
             auto size = std::filesystem::file_size(path, error);
             fluid_settings_setint(settings, "synth.dynamic-sample-loading", !error && size > dynamic_loading_above);
@@ -101,6 +101,9 @@ void Synth::start_loading()
             synth = new_fluid_synth(settings);
         }
         if (synth && fluid_is_soundfont(path.c_str()) && fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
+            // Linear interpolation of the samples: the compact font keeps more voices sounding
+            // than FluidR3 did, and this takes about a sixth off the cost of each.
+            fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
             std::lock_guard lock(impl->mutex);
             impl->settings = settings;
             impl->synth = synth;
