@@ -4,6 +4,7 @@
 #include "print/cups.h"
 #include "print/pdf.h"
 #include <algorithm>
+#include <cctype>
 #include <cups/cups.h>
 
 namespace print {
@@ -39,6 +40,20 @@ private:
 
 int pixels(int hundredths_of_mm) { return int((int64_t(hundredths_of_mm) * dpi + 1270) / 2540); }
 
+// The paper a destination prints on unless told otherwise: the user's choice for it (lpoptions), else
+// the printer's default. cupsGetDestMediaDefault alone looks only at the user's choice and otherwise
+// takes US Letter, even for a printer whose default is A4.
+bool default_media(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, cups_size_t& size)
+{
+    const char* chosen = cupsGetOption(CUPS_MEDIA, dest->num_options, dest->options);
+    ipp_attribute_t* fallback = cupsFindDestDefault(http, dest, info, CUPS_MEDIA);
+    const char* printer_default = fallback ? ippGetString(fallback, 0, nullptr) : nullptr;
+    for (const char* name : { chosen, printer_default })
+        if (name && cupsGetDestMediaByName(http, dest, info, name, 0, &size))
+            return true;
+    return cupsGetDestMediaDefault(http, dest, info, 0, &size);
+}
+
 Paper paper_of(http_t* http, cups_dest_t* dest)
 {
     Paper paper = a4_paper();
@@ -46,8 +61,8 @@ Paper paper_of(http_t* http, cups_dest_t* dest)
     if (!info)
         return paper;
     cups_size_t size {};
-    if (cupsGetDestMediaDefault(http, dest, info, 0, &size) && size.width > 0 && size.length > 0) {
-        paper.name = size.media;
+    if (default_media(http, dest, info, size) && size.width > 0 && size.length > 0) {
+        paper.name = paper_name(size.media);
         paper.sheet_width = pixels(size.width);
         paper.sheet_height = pixels(size.length);
         paper.left = pixels(size.left);
@@ -90,9 +105,15 @@ private:
         cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
         if (!info)
             return false;
+        // The pages are drawn at the printable area's place on the whole sheet already: the server must
+        // not shrink them into that area again.
+        cups_option_t* options = nullptr;
+        int option_count = cupsAddOption("print-scaling", "none", 0, &options);
         int job = 0;
-        bool ok = cupsCreateDestJob(http, dest, info, &job, m_name.c_str(), 0, nullptr) <= IPP_STATUS_OK_CONFLICTING
+        bool ok = cupsCreateDestJob(http, dest, info, &job, m_name.c_str(), option_count, options)
+                <= IPP_STATUS_OK_CONFLICTING
             && job > 0;
+        cupsFreeOptions(option_count, options);
         if (ok)
             ok = cupsStartDestDocument(http, dest, info, job, m_name.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1)
                 == HTTP_STATUS_CONTINUE;
@@ -119,6 +140,26 @@ private:
     PdfWriter m_pdf;
 };
 
+}
+
+std::string paper_name(const std::string& media)
+{
+    // family_name_size, as in "iso_a4_210x297mm"; the name's words are joined by '-'.
+    size_t first = media.find('_');
+    size_t second = first == std::string::npos ? first : media.find('_', first + 1);
+    if (second == std::string::npos || second == first + 1)
+        return media;
+    std::string family = media.substr(0, first);
+    std::string name = media.substr(first + 1, second - first - 1);
+    bool sheet_series = family == "iso" || family == "jis"; // A4, B5, DL, ...
+    bool word_start = true;
+    for (size_t i = 0; i < name.size(); ++i) {
+        bool in_first_word = name.find('-') == std::string::npos || i < name.find('-');
+        if (word_start || (sheet_series && in_first_word))
+            name[i] = char(std::toupper(static_cast<unsigned char>(name[i])));
+        word_start = name[i] == '-';
+    }
+    return name;
 }
 
 std::vector<Printer> cups_printers()
