@@ -29,6 +29,7 @@ struct HelpState {
     int height { 0 };  // of the whole laid-out text
     bool thumb_drag { false };
     int thumb_grip { 0 };
+    HFONT body_font { nullptr };
     HFONT heading_font { nullptr };
     HFONT title_font { nullptr };
 };
@@ -60,7 +61,7 @@ ScrollBar scroll_bar()
 
 HFONT font_for(HelpBlock::Kind kind)
 {
-    return kind == HelpBlock::Kind::Heading ? help().heading_font : system_font();
+    return kind == HelpBlock::Kind::Heading ? help().heading_font : help().body_font;
 }
 
 // Lays the text out from `top`; draws it when `hdc` is given (else only measures). The height used.
@@ -95,10 +96,10 @@ int lay_out(HDC dc, HDC draw, int top)
             block(b.text, font_for(b.kind), 0, 14);
             break;
         case HelpBlock::Kind::Paragraph:
-            block(b.text, system_font(), 0, 8);
+            block(b.text, font_for(b.kind), 0, 8);
             break;
         case HelpBlock::Kind::Item: {
-            int item_top = block(b.text, system_font(), 18, previous == HelpBlock::Kind::Item ? 4 : 8);
+            int item_top = block(b.text, font_for(b.kind), 18, previous == HelpBlock::Kind::Item ? 4 : 8);
             if (draw) {
                 RECT bullet { margin + 5, item_top + 6, margin + 10, item_top + 11 };
                 FillRect(draw, &bullet, GetSysColorBrush(COLOR_WINDOWTEXT));
@@ -245,6 +246,8 @@ void ensure_class()
 {
     HelpState& s = help();
     if (!s.heading_font) {
+        // Running text reads best in a plain face; the bold system font is for captions and buttons.
+        s.body_font = CreateFontA(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, FF_SWISS, nullptr);
         s.heading_font = CreateFontA(19, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, FF_SWISS, nullptr);
         s.title_font = CreateFontA(24, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, FF_SWISS, nullptr);
     }
