@@ -127,6 +127,26 @@ std::string normal(const fs::path& path)
 
 bool by_name(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; }
 
+// The folder as its label can show it: a path too wide for the label loses its first folders to "...".
+std::string folder_shown(HWND label, const std::string& folder)
+{
+    RECT r {};
+    GetClientRect(label, &r);
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
+    auto fits = [&](const std::string& text) {
+        SIZE size {};
+        GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &size);
+        return size.cx <= r.right;
+    };
+    std::string shown = folder;
+    for (size_t cut = folder.find('/', 1); !fits(shown) && cut != std::string::npos; cut = folder.find('/', cut + 1))
+        shown = "..." + folder.substr(cut);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return shown;
+}
+
 void fill_lists(HWND dialog, OpenDialog& d)
 {
     std::vector<std::string> files, folders;
@@ -154,7 +174,7 @@ void fill_lists(HWND dialog, OpenDialog& d)
         SendMessageA(file_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.c_str()));
     for (const std::string& f : folders)
         SendMessageA(folder_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.c_str()));
-    SetDlgItemTextA(dialog, ID_FOLDER, d.folder.c_str());
+    SetDlgItemTextA(dialog, ID_FOLDER, folder_shown(GetDlgItem(dialog, ID_FOLDER), d.folder).c_str());
 }
 
 void open_folder(HWND dialog, OpenDialog& d, const std::string& folder)

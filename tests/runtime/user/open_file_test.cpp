@@ -38,6 +38,7 @@ HWND open_dialog()
 // What the dialog showed when it was first looked at, taken by the window procedure of the owner.
 struct Seen {
     std::string folder;
+    bool folder_fits { false };
     std::string name;
     std::vector<std::string> files;
     std::vector<std::string> folders;
@@ -97,6 +98,59 @@ protected:
 
     std::string pictures() const { return (home / "Pictures").string(); }
 
+    // The label shows the folder whole, or its end behind "..." where the whole is too wide.
+    static bool names_folder(const std::string& shown, const std::string& folder)
+    {
+        if (shown == folder)
+            return true;
+        if (shown.rfind(".../", 0) != 0)
+            return false;
+        std::string end = shown.substr(3);
+        return folder.size() > end.size() && folder.compare(folder.size() - end.size(), end.size(), end) == 0;
+    }
+
+    // Opens the dialog and looks at it while it waits for a mouse move, before the harness's cancel
+    // ends it.
+    Seen look_at_dialog()
+    {
+        static Seen seen;
+        seen = {};
+        backend::Event look;
+        look.kind = Kind::MouseMove;
+        look.pos = { 1, 1 };
+        fake->script.push_back(look);
+        answer("cancel");
+        struct Peek {
+            static void at_move()
+            {
+                HWND d = open_dialog();
+                if (!d)
+                    return;
+                char buffer[256] = "";
+                GetDlgItemTextA(d, 1088, buffer, sizeof buffer);
+                seen.folder = buffer;
+                HWND label = GetDlgItem(d, 1088);
+                RECT r {};
+                GetClientRect(label, &r);
+                HDC dc = GetDC(label);
+                HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
+                SIZE size {};
+                GetTextExtentPoint32A(dc, buffer, int(std::strlen(buffer)), &size);
+                SelectObject(dc, old);
+                ReleaseDC(label, dc);
+                seen.folder_fits = size.cx <= r.right;
+                GetDlgItemTextA(d, 1152, buffer, sizeof buffer);
+                seen.name = buffer;
+                seen.files = items(GetDlgItem(d, 1120));
+                seen.folders = items(GetDlgItem(d, 1121));
+            }
+        };
+        set_idle_hook(Peek::at_move);
+        EXPECT_FALSE(GetOpenFileNameA(&ofn));
+        set_idle_hook(nullptr);
+        return seen;
+    }
+
     void keys(std::initializer_list<std::pair<int, int>> list)
     {
         for (auto [vk, character] : list) {
@@ -127,39 +181,39 @@ protected:
 
 TEST_F(OpenFileTest, StartsInThePicturesFolderAndListsTheMatchingFiles)
 {
-    // The dialog is looked at while it waits for the mouse move, before the harness's cancel ends it.
-    static Seen seen;
-    seen = {};
-    backend::Event look;
-    look.kind = Kind::MouseMove;
-    look.pos = { 1, 1 };
-    fake->script.push_back(look);
-    answer("cancel");
-    struct Peek {
-        static void at_move()
-        {
-            HWND d = open_dialog();
-            if (!d)
-                return;
-            char buffer[256] = "";
-            GetDlgItemTextA(d, 1088, buffer, sizeof buffer);
-            seen.folder = buffer;
-            GetDlgItemTextA(d, 1152, buffer, sizeof buffer);
-            seen.name = buffer;
-            seen.files = items(GetDlgItem(d, 1120));
-            seen.folders = items(GetDlgItem(d, 1121));
-        }
-    };
-    set_idle_hook(Peek::at_move);
-    EXPECT_FALSE(GetOpenFileNameA(&ofn));
-    set_idle_hook(nullptr);
+    Seen seen = look_at_dialog();
     EXPECT_EQ(CommDlgExtendedError(), 0u);
-    EXPECT_EQ(seen.folder, pictures());
+    EXPECT_TRUE(names_folder(seen.folder, pictures())) << seen.folder;
     EXPECT_EQ(seen.name, "*.BMP");
     EXPECT_EQ(seen.files, (std::vector<std::string> { "cat.bmp", "Dog.BMP" }));
     EXPECT_EQ(seen.folders, (std::vector<std::string> { "..", "Holiday" }));
     EXPECT_EQ(log_lines().back(), "0 openfile cancel");
     EXPECT_TRUE(IsWindowEnabled(main));
+}
+
+TEST_F(OpenFileTest, TheFolderLabelShowsTheFolderWithinItsWidth)
+{
+    fs::path deep = home / "Pictures" / "Drawings from the holiday by the sea" / "The second week" / "Boats";
+    fs::create_directories(deep);
+    const std::pair<std::string, bool> cases[] = {
+        { "/", true },
+        { "/tmp", true },
+        { deep.string(), false },
+    };
+    for (const auto& [folder, whole] : cases) {
+        ofn.lpstrInitialDir = folder.c_str();
+        Seen seen = look_at_dialog();
+        EXPECT_TRUE(seen.folder_fits) << seen.folder;
+        if (whole) {
+            EXPECT_EQ(seen.folder, folder);
+        } else {
+            EXPECT_TRUE(names_folder(seen.folder, folder)) << seen.folder;
+            EXPECT_TRUE(seen.folder.rfind(".../", 0) == 0 && seen.folder.size() >= 10
+                && seen.folder.compare(seen.folder.size() - 6, 6, "/Boats") == 0)
+                << "the folder itself is shown behind what is left out: " << seen.folder;
+        }
+        fake->script.clear();
+    }
 }
 
 TEST_F(OpenFileTest, TypedNamesTakeTheDefaultExtensionAndTheFilesOwnCase)
