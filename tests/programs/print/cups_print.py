@@ -156,6 +156,9 @@ def main():
                 print(f"FAIL: the log lacks {line!r}:\n{log}")
                 return 1
         page = re.search(r"print page (\d+) (\d+)", log)
+        if not page:
+            print(f"FAIL: no page was ended:\n{log}")
+            return 1
         print_page = (int(page.group(1)), int(page.group(2)))
 
         printed = wait_for_pdf(os.path.join(out, "page.pdf"), 30)
