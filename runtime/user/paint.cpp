@@ -59,6 +59,8 @@ void invalidate(HWND hwnd, const core::Region& client_area, bool erase, bool chi
         if (part.is_empty())
             continue;
         part.translate(-inner.left, -inner.top);
+        // The parent's area holds the child's frame as well.
+        cw->frame_pending = true;
         invalidate(c, part, erase, true);
     }
 }
@@ -171,6 +173,28 @@ HWND window_needing_paint(HWND filter)
     return found;
 }
 
+namespace {
+
+// What a child paints no longer waits in the parents that draw over their children, as on Win32: a
+// parent painting later would otherwise cover the child again (a page repainted at once after a
+// dialog over it closed, hidden by its frame's paint that came after).
+void validate_in_parents(const Window& child, core::Region area)
+{
+    for (const Window* c = &child; is_child_window(*c);) {
+        Window* p = window_of(c->parent);
+        if (!p || (p->style & WS_CLIPCHILDREN))
+            return;
+        area.translate(c->rect.left + c->client.left, c->rect.top + c->client.top);
+        for (auto& r : area.rects())
+            p->update.subtract(r);
+        if (p->update.is_empty())
+            p->erase_pending = false;
+        c = p;
+    }
+}
+
+}
+
 void paint_desktop(const core::Region& area)
 {
     if (area.is_empty())
@@ -201,6 +225,8 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT ps)
     w->update = {};
     w->erase_pending = false;
     w->internal_paint = false;
+    update.intersect(core::Rect { 0, 0, w->client.width(), w->client.height() });
+    validate_in_parents(*w, update);
     core::Point o = client_origin(*w);
     core::Region clip = update;
     clip.translate(o.x, o.y);
