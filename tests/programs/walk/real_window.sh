@@ -3,7 +3,7 @@
 # which set $out, the folder of the screenshots.
 
 # Skips the test (exit code 77, CTest's SKIP_RETURN_CODE) without the tools, else runs the test
-# script again with the same arguments on a display of its own.
+# script again with the same arguments on a display of its own, and ends with its status.
 on_display() {
     for tool in xvfb-run xdotool import compare convert; do
         if ! command -v "$tool" >/dev/null 2>&1; then
@@ -11,9 +11,26 @@ on_display() {
             exit 77
         fi
     done
-    if [ -z "${WALK_DISPLAY_READY:-}" ]; then
-        WALK_DISPLAY_READY=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
+    if [ -n "${WALK_DISPLAY_READY:-}" ]; then
+        echo started >"$WALK_DISPLAY_READY"
+        return
     fi
+    # Tests started side by side can pick the same free display number, and the X server of the
+    # one that loses does not start: then the script never ran, and it is tried again.
+    marker=$(mktemp)
+    for attempt in 1 2 3; do
+        WALK_DISPLAY_READY=$marker xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
+        status=$?
+        if [ -s "$marker" ]; then
+            rm -f "$marker"
+            exit $status
+        fi
+        echo "no X server started (attempt $attempt)"
+        sleep $((attempt * 2))
+    done
+    rm -f "$marker"
+    echo "failed: Xvfb did not start"
+    exit 1
 }
 
 started_pids=""
