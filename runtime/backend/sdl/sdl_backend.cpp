@@ -119,14 +119,12 @@ SdlBackend::SdlBackend(core::Point desktop_origin, int scale)
 
 SdlBackend::~SdlBackend()
 {
+    // Only the process's end destroys the backend, and then by exit() from a library: Xlib's, when
+    // the display server has gone (the session ended). Asking the lost connection to destroy the
+    // window or the cursor never returns, and the program would spin on; the servers drop the
+    // window, the cursor and the stream with the connection, as at the run's own end.
     if (m_audio_opener.joinable())
         m_audio_opener.join();
-    if (m_audio)
-        SDL_CloseAudioDevice(m_audio);
-    if (m_cursor)
-        SDL_FreeCursor(m_cursor);
-    if (m_window)
-        SDL_DestroyWindow(m_window);
 }
 
 void SdlBackend::start(Host& host)
