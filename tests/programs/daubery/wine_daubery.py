@@ -12,10 +12,9 @@ import shutil
 import struct
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "wine"))
-import launcher_smoke as wine  # noqa: E402
+import under_wine as wine  # noqa: E402
 
 RED_BRUSH = (313 + 24 * 3, 367)
 NEXT_PAGE = (55, 365)
@@ -28,12 +27,7 @@ RED = (255, 0, 0)
 def find_client_origin(shot, frame, window):
     """The frame picture's border beads show round the page and keys."""
     points = [(x, 10) for x in range(10, 620, 13)] + [(10, y) for y in range(30, 420, 13)]
-    for dy in range(0, 41):
-        for dx in range(0, 9):
-            origin = (window["X"] + dx, window["Y"] + dy)
-            if wine.matches(shot, frame, origin, points):
-                return origin
-    return None
+    return wine.find_picture(shot, frame, (window["X"], window["Y"]), points)
 
 
 def saved_pixel(path, x, y):
@@ -60,20 +54,14 @@ def start(folder, out, name):
 
 def locate(out, frame, name):
     window = wine.geometry(wine.find_windows("^DAUBERY$")[0])
-    for _ in range(20):
-        time.sleep(0.5)
-        shot = wine.screenshot(os.path.join(out, name + ".png"))
-        origin = find_client_origin(shot, frame, window)
-        if origin:
-            return origin
-    sys.exit(f"the colouring book's frame is not on the screen (see {name}.png)")
+    origin = wine.locate(out, name, lambda shot: find_client_origin(shot, frame, window))
+    if not origin:
+        sys.exit(f"the colouring book's frame is not on the screen (see {name}.png)")
+    return origin
 
 
 def click(origin, point):
-    wine.run(["xdotool", "mousemove", str(origin[0] + point[0]), str(origin[1] + point[1])], timeout=10)
-    time.sleep(0.3)
-    wine.run(["xdotool", "click", "1"], timeout=10)
-    time.sleep(0.8)
+    wine.click(origin, point, 0.8)
 
 
 def inner(build, out):
@@ -81,9 +69,7 @@ def inner(build, out):
     frame = Image.open(os.path.join(build, "art", "daubery", "frame24.bmp")).convert("RGB")
     folder = os.path.join(out, "suite")
     shutil.copytree(os.path.join(build, "suite"), folder)
-    print("starting the Wine prefix", flush=True)
-    wine.run(["wineboot", "-i"], timeout=150)
-    wine.run(["wineserver", "-w"], timeout=60)
+    wine.start_prefix()
     try:
         start(folder, out, "first")
         origin = locate(out, frame, "first")
@@ -117,30 +103,5 @@ def inner(build, out):
         wine.run(["wineserver", "-k"], timeout=30)
 
 
-def main():
-    if len(sys.argv) == 4 and sys.argv[1] == "--inner":
-        inner(sys.argv[2], sys.argv[3])
-        return
-    build = os.environ.get("BRIMBLE_WINDOWS_SUITE", sys.argv[1])
-    out = sys.argv[2]
-    for tool in ("wine", "wineserver", "xvfb-run", "xdotool", "import"):
-        if not shutil.which(tool):
-            wine.skip(f"{tool} is not installed")
-    for needed in ("suite/daubery.exe", "suite/pages.dll", "art/daubery/frame24.bmp"):
-        if not os.path.exists(os.path.join(build, needed)):
-            wine.skip(f"{os.path.join(build, needed)} is missing; scripts/build-windows builds it")
-    shutil.rmtree(out, ignore_errors=True)
-    os.makedirs(out)
-    env = dict(os.environ, WINEPREFIX=os.path.join(out, "prefix"), WINEDEBUG="-all",
-               WINEDLLOVERRIDES="mscoree,mshtml=")
-    command = ["timeout", "280", "xvfb-run", "-a", "-s", "-screen 0 1024x768x24",
-               sys.executable, os.path.abspath(__file__), "--inner", build, out]
-    result = subprocess.run(command, env=env)
-    if result.returncode == 124:
-        subprocess.run(["wineserver", "-k"], env=env, timeout=30)
-        sys.exit("the Wine run did not finish in time")
-    sys.exit(result.returncode)
-
-
 if __name__ == "__main__":
-    main()
+    wine.main(inner, ("suite/daubery.exe", "suite/pages.dll", "art/daubery/frame24.bmp"))

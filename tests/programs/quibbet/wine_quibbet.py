@@ -8,13 +8,12 @@ WINDOWS_BUILD is the folder of scripts/build-windows (BRIMBLE_WINDOWS_SUITE name
 screenshots, the Wine prefix and Wine's output are kept in OUTPUT_DIR.
 """
 import os
-import shutil
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "wine"))
-import launcher_smoke as wine  # noqa: E402
+import under_wine as wine  # noqa: E402
 
 LETTER_B = (128 + 37, 96 + 30)
 FOURTH_CATEGORY = (437 + 50, 62)
@@ -25,22 +24,13 @@ YELLOW = (255, 255, 0)
 def find_client_origin(shot, background, window):
     """The background shows along the top and bottom of the client area, where no control lies."""
     points = [(x, y) for x in range(10, 630, 11) for y in (8, 24, 425, 440)]
-    for dy in range(0, 41):
-        for dx in range(0, 9):
-            origin = (window["X"] + dx, window["Y"] + dy)
-            if wine.matches(shot, background, origin, points):
-                return origin
-    return None
+    return wine.find_picture(shot, background, (window["X"], window["Y"]), points)
 
 
 def find_picture(shot, picture, near):
     """Where `picture` shows within a caption's height and a frame of `near` (screen points)."""
     points = [(x, y) for x in range(12, 180, 17) for y in range(12, 126, 19)]
-    for dy in range(0, 40):
-        for dx in range(0, 10):
-            if wine.matches(shot, picture, (near[0] + dx, near[1] + dy), points):
-                return (near[0] + dx, near[1] + dy)
-    return None
+    return wine.find_picture(shot, picture, near, points, across=10, down=40)
 
 
 def key(name):
@@ -49,10 +39,7 @@ def key(name):
 
 
 def click(origin, point, pause=1.5):
-    wine.run(["xdotool", "mousemove", str(origin[0] + point[0]), str(origin[1] + point[1])], timeout=10)
-    time.sleep(0.3)
-    wine.run(["xdotool", "click", "1"], timeout=10)
-    time.sleep(pause)
+    wine.click(origin, point, pause)
 
 
 def inner(build, out):
@@ -61,22 +48,14 @@ def inner(build, out):
     background = Image.open(os.path.join(art, "back24.bmp")).convert("RGB")
     bear = Image.open(os.path.join(art, "abmp", "bear.bmp")).convert("RGB")
     iron = Image.open(os.path.join(art, "hbmp", "iron.bmp")).convert("RGB")
-    print("starting the Wine prefix", flush=True)
-    wine.run(["wineboot", "-i"], timeout=150)
-    wine.run(["wineserver", "-w"], timeout=60)
+    wine.start_prefix()
     log = open(os.path.join(out, "wine.log"), "w")
     book = subprocess.Popen(["wine", "quibbet.exe"], cwd=os.path.join(build, "suite"), stdout=log, stderr=log)
     try:
         if not wine.wait_for(lambda: wine.find_windows("^QUIBBET$"), 90):
             sys.exit("the alphabet book's window did not open")
         window = wine.geometry(wine.find_windows("^QUIBBET$")[0])
-        origin = None
-        for _ in range(20):
-            time.sleep(0.5)
-            shot = wine.screenshot(os.path.join(out, "start.png"))
-            origin = find_client_origin(shot, background, window)
-            if origin:
-                break
+        origin = wine.locate(out, "start", lambda shot: find_client_origin(shot, background, window))
         if not origin:
             sys.exit("the alphabet book's background is not on the screen (see start.png)")
         print(f"client area at {origin[0]},{origin[1]}", flush=True)
@@ -136,31 +115,6 @@ def inner(build, out):
         log.close()
 
 
-def main():
-    if len(sys.argv) == 4 and sys.argv[1] == "--inner":
-        inner(sys.argv[2], sys.argv[3])
-        return
-    build = os.environ.get("BRIMBLE_WINDOWS_SUITE", sys.argv[1])
-    out = sys.argv[2]
-    for tool in ("wine", "wineserver", "xvfb-run", "xdotool", "import"):
-        if not shutil.which(tool):
-            wine.skip(f"{tool} is not installed")
-    for needed in ("suite/quibbet.exe", "suite/abmp.dll", "suite/hbmp.dll", "suite/quibbet.INI",
-                   "art/quibbet/back24.bmp", "art/quibbet/abmp/bear.bmp", "art/quibbet/hbmp/iron.bmp"):
-        if not os.path.exists(os.path.join(build, needed)):
-            wine.skip(f"{os.path.join(build, needed)} is missing; scripts/build-windows builds it")
-    shutil.rmtree(out, ignore_errors=True)
-    os.makedirs(out)
-    env = dict(os.environ, WINEPREFIX=os.path.join(out, "prefix"), WINEDEBUG="-all",
-               WINEDLLOVERRIDES="mscoree,mshtml=")
-    command = ["timeout", "280", "xvfb-run", "-a", "-s", "-screen 0 1024x768x24",
-               sys.executable, os.path.abspath(__file__), "--inner", build, out]
-    result = subprocess.run(command, env=env)
-    if result.returncode == 124:
-        subprocess.run(["wineserver", "-k"], env=env, timeout=30)
-        sys.exit("the Wine run did not finish in time")
-    sys.exit(result.returncode)
-
-
 if __name__ == "__main__":
-    main()
+    wine.main(inner, ("suite/quibbet.exe", "suite/abmp.dll", "suite/hbmp.dll", "suite/quibbet.INI",
+                      "art/quibbet/back24.bmp", "art/quibbet/abmp/bear.bmp", "art/quibbet/hbmp/iron.bmp"))
