@@ -1,5 +1,6 @@
 // Timings of what the colouring book does with a whole page: the brush filling it, as a click does
 // (on the screen and in the page picture), saving it as a 16-colour file and reading it back.
+#include "canvas.h"
 #include "core/settings.h"
 #include "picture_file.h"
 
@@ -13,19 +14,10 @@ namespace {
 
 constexpr int width = 576, height = 310;
 
-struct Page {
+struct Page : Canvas {
     Page()
+        : Canvas(width, height)
     {
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateCompatibleBitmap(nullptr, width, height);
-        old = SelectObject(dc, bitmap);
-        PatBlt(dc, 0, 0, width, height, WHITENESS);
-    }
-    ~Page()
-    {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
     }
     // The first colouring page of the book, its outlines black on white.
     void draw_library_page()
@@ -40,9 +32,6 @@ struct Page {
         DeleteDC(source);
         DeleteObject(picture);
     }
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ old;
 };
 
 // A folder of its own for the saved pages.

@@ -1,27 +1,9 @@
 // Timings of the drawing the programs do most: background copies, sprites, squeezed pieces, page fills, digits.
+#include "canvas.h"
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
 namespace {
-
-struct Canvas {
-    Canvas(int width, int height, bool monochrome = false)
-    {
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = monochrome ? CreateBitmap(width, height, 1, 1, nullptr) : CreateCompatibleBitmap(nullptr, width, height);
-        old = SelectObject(dc, bitmap);
-        PatBlt(dc, 0, 0, width, height, WHITENESS);
-    }
-    ~Canvas()
-    {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ old;
-};
 
 void BitBltBackground(benchmark::State& state)
 {

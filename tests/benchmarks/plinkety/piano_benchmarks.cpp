@@ -1,6 +1,7 @@
 // How soon a piano key is heard. Headless: the whole program run with a click on the low C, and the
 // frames of its rendered sound from the click to the first sample that is not silent. With a
 // device: the period at which the sdl sound device pulls, which a note waits for at most.
+#include "suite_run.h"
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <atomic>
@@ -10,14 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -26,19 +23,12 @@ constexpr int press_ms = 1000;
 
 bool run_piano(const std::filesystem::path& folder)
 {
-    std::string program = std::string(BRIMBLE_SUITE_DIR) + "/plinkety";
     std::ofstream(folder / "script.txt") << "wait " << press_ms << "\nclick 161 325\nwait 300\n";
     setenv("BRIMBLE_BACKEND", "headless", 1);
     setenv("BRIMBLE_SCRIPT", (folder / "script.txt").c_str(), 1);
     setenv("BRIMBLE_AUDIO_OUT", (folder / "out.wav").c_str(), 1);
     unsetenv("BRIMBLE_LOG");
-    char* argv[] = { program.data(), nullptr };
-    pid_t pid;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
-        return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run_suite_program("plinkety");
 }
 
 // The first frame of a 16-bit stereo WAVE whose sample is not zero, or -1.

@@ -1,6 +1,8 @@
 // The cost of one step of a puzzle piece's drag: what the step draws (the piece's old rectangle
 // restored from the saved window, the piece drawn at its new place) against a repaint of the board
 // with its eleven silhouettes and pieces; and the step in the whole program, run headless.
+#include "canvas.h"
+#include "suite_run.h"
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
@@ -8,32 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
-
-struct Canvas {
-    Canvas(int width, int height)
-    {
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateCompatibleBitmap(nullptr, width, height);
-        old = SelectObject(dc, bitmap);
-        PatBlt(dc, 0, 0, width, height, WHITENESS);
-    }
-    ~Canvas()
-    {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ old;
-};
 
 constexpr int piece_width = 100;
 constexpr int piece_height = 75;
@@ -80,20 +59,16 @@ double run_seconds(const std::string& script_text)
         return -1;
     std::fputs(script_text.c_str(), f);
     std::fclose(f);
-    std::string path = std::string(BRIMBLE_SUITE_DIR) + "/puzzles";
     setenv("BRIMBLE_BACKEND", "headless", 1);
     setenv("BRIMBLE_SCRIPT", script.c_str(), 1);
     setenv("BRIMBLE_TICK0", "1233", 1);
     unsetenv("BRIMBLE_LOG");
-    char* argv[] = { const_cast<char*>(path.c_str()), nullptr };
     auto start = std::chrono::steady_clock::now();
-    pid_t pid;
-    int status = 0;
-    bool ran = posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) == 0 && waitpid(pid, &status, 0) == pid;
+    bool ran = run_suite_program("puzzles");
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::remove(script.c_str());
     rmdir(folder);
-    return ran && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+    return ran ? seconds : -1;
 }
 
 constexpr int moves = 16000;
@@ -112,7 +87,7 @@ std::string moves_script(bool holding)
 // hold nothing, over the steps of the drag (one every eighth move).
 void DragStepInTheProgram(benchmark::State& state)
 {
-    if (access((std::string(BRIMBLE_SUITE_DIR) + "/puzzles").c_str(), X_OK) != 0) {
+    if (!suite_program_built("puzzles")) {
         state.SkipWithError("the program is not built");
         return;
     }

@@ -2,6 +2,7 @@
 // frame presented in the window (a script whose only step ends the run at the first idle moment,
 // which comes right after that frame), and resident memory, threads and CPU after 10 s with the
 // song playing. Needs a display: run under xvfb-run where there is none.
+#include "suite_run.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
@@ -11,15 +12,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
-
-std::string program_path(const char* program) { return std::string(BRIMBLE_SUITE_DIR) + "/" + program; }
 
 bool usable(benchmark::State& state, const char* program)
 {
@@ -27,21 +23,11 @@ bool usable(benchmark::State& state, const char* program)
         state.SkipWithError("no display (run under xvfb-run)");
         return false;
     }
-    if (access(program_path(program).c_str(), X_OK) != 0) {
+    if (!suite_program_built(program)) {
         state.SkipWithError("the program is not built");
         return false;
     }
     return true;
-}
-
-pid_t spawn(const char* program)
-{
-    std::string path = program_path(program);
-    char* argv[] = { const_cast<char*>(path.c_str()), nullptr };
-    pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
-        return 0;
-    return pid;
 }
 
 void start_to_first_frame(benchmark::State& state, const char* program)
@@ -59,9 +45,7 @@ void start_to_first_frame(benchmark::State& state, const char* program)
     setenv("BRIMBLE_SCRIPT", script, 1);
     unsetenv("BRIMBLE_LOG");
     for (auto _ : state) {
-        pid_t pid = spawn(program);
-        int status = 0;
-        if (!pid || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!run_suite_program(program)) {
             state.SkipWithError("the program did not end cleanly");
             break;
         }
@@ -110,7 +94,7 @@ void resident_after_10_s(benchmark::State& state, const char* program)
     // Without a sound device SDL's dummy driver still pulls the sound, so the song is synthesised.
     setenv("SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy", 1);
     for (auto _ : state) {
-        pid_t pid = spawn(program);
+        pid_t pid = start_suite_program(program);
         if (!pid) {
             state.SkipWithError("the program did not start");
             break;

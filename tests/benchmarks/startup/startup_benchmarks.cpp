@@ -1,34 +1,23 @@
 // Start of a suite program to its first frame: a headless run without a script ends at the first
 // idle moment, which comes right after the window has been created, shown and painted.
+#include "suite_run.h"
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <string>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 bool run_headless(const std::string& program)
 {
-    std::string path = std::string(BRIMBLE_SUITE_DIR) + "/" + program;
     setenv("BRIMBLE_BACKEND", "headless", 1);
     unsetenv("BRIMBLE_SCRIPT");
     unsetenv("BRIMBLE_LOG");
-    char* argv[] = { const_cast<char*>(path.c_str()), nullptr };
-    pid_t pid;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
-        return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run_suite_program(program);
 }
 
 void start_to_first_frame(benchmark::State& state, const char* program)
 {
-    if (access((std::string(BRIMBLE_SUITE_DIR) + "/" + program).c_str(), X_OK) != 0) {
+    if (!suite_program_built(program)) {
         state.SkipWithError("the program is not built");
         return;
     }
