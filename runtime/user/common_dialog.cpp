@@ -1,6 +1,5 @@
 // Dialogs the runtime builds from a table of controls, and CommDlgExtendedError.
 #include "user/common_dialog.h"
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -18,12 +17,6 @@ namespace user {
 namespace {
 
 DWORD s_error = 0;
-
-bool is_folder(const std::string& path)
-{
-    struct stat info {};
-    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 // Runs `xdg-user-dir PICTURES` with a fixed argument list and reads its one line, giving it two seconds.
 std::string ask_xdg_user_dir()
@@ -64,28 +57,14 @@ std::string ask_xdg_user_dir()
     return out;
 }
 
-}
-
+// The hidden dialog with its controls, WM_INITDIALOG sent.
 HWND create_built_dialog(const char* caption, int client_width, int client_height, HWND owner, DLGPROC proc,
-    LPARAM param, std::span<const ControlSpec> controls, void (*answer)(HWND))
+    std::span<const ControlSpec> controls, void (*answer)(HWND))
 {
-    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    RECT outer { 0, 0, client_width, client_height };
-    AdjustWindowRectEx(&outer, style, FALSE, WS_EX_DLGMODALFRAME);
-    int width = outer.right - outer.left;
-    int height = outer.bottom - outer.top;
-    RECT area { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
-    if (owner && !IsIconic(owner))
-        GetWindowRect(owner, &area);
-    int x = std::max(0, std::min(int(area.left + (area.right - area.left - width) / 2), GetSystemMetrics(SM_CXSCREEN) - width));
-    int y = std::max(0, std::min(int(area.top + (area.bottom - area.top - height) / 2), GetSystemMetrics(SM_CYSCREEN) - height));
-    HWND dialog = create_window(WS_EX_DLGMODALFRAME, dialog_class_name, caption, style, x, y, width, height, owner,
-        nullptr, nullptr, nullptr, true);
+    HWND dialog = create_modal_frame(caption, client_width, client_height, owner, proc);
     Window* w = window_of(dialog);
     if (!w)
         return nullptr;
-    w->dialog = new DialogData;
-    w->dialog->proc = proc;
     w->dialog->answer = answer;
     for (const ControlSpec& c : controls) {
         create_window(c.ex_style, c.class_name, c.text, c.style | WS_CHILD | WS_VISIBLE, c.x, c.y, c.width, c.height,
@@ -94,7 +73,7 @@ HWND create_built_dialog(const char* caption, int client_width, int client_heigh
             return nullptr;
     }
     HWND first = first_tab_stop(dialog);
-    INT_PTR focus = proc(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
+    INT_PTR focus = proc(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0);
     if (!(w = window_of(dialog)))
         return nullptr;
     if (focus)
@@ -102,7 +81,23 @@ HWND create_built_dialog(const char* caption, int client_width, int client_heigh
     return dialog;
 }
 
+}
+
+INT_PTR run_built_dialog(const char* caption, int client_width, int client_height, HWND owner, DLGPROC proc,
+    std::span<const ControlSpec> controls, void (*answer)(HWND))
+{
+    owner = owner && IsWindow(owner) ? root_of(owner) : nullptr;
+    HWND dialog = create_built_dialog(caption, client_width, client_height, owner, proc, controls, answer);
+    return dialog ? run_modal(dialog, owner, nullptr) : -1;
+}
+
 void set_common_dialog_error(DWORD error) { s_error = error; }
+
+bool is_folder(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 std::string pictures_folder()
 {

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "kernel/resources.h"
 #include "user/user.h"
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -271,6 +272,30 @@ HWND create_dialog_from_bytes(HINSTANCE instance, std::span<const uint8_t> bytes
     if (!t)
         return nullptr;
     return create_from_template(instance, *t, owner, proc, param);
+}
+
+HWND create_modal_frame(const char* caption, int client_width, int client_height, HWND owner, DLGPROC proc)
+{
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    RECT outer { 0, 0, client_width, client_height };
+    AdjustWindowRectEx(&outer, style, FALSE, WS_EX_DLGMODALFRAME);
+    int width = outer.right - outer.left;
+    int height = outer.bottom - outer.top;
+    RECT area { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+    if (owner && !IsIconic(owner))
+        GetWindowRect(owner, &area);
+    int x = area.left + (area.right - area.left - width) / 2;
+    int y = area.top + (area.bottom - area.top - height) / 2;
+    x = std::max(0, std::min(x, GetSystemMetrics(SM_CXSCREEN) - width));
+    y = std::max(0, std::min(y, GetSystemMetrics(SM_CYSCREEN) - height));
+    HWND hwnd = create_window(WS_EX_DLGMODALFRAME, dialog_class_name, caption, style, x, y, width, height, owner,
+        nullptr, nullptr, nullptr, true);
+    Window* w = window_of(hwnd);
+    if (!w)
+        return nullptr;
+    w->dialog = new DialogData;
+    w->dialog->proc = proc;
+    return hwnd;
 }
 
 // Runs a modal dialog or message box: owner disabled while it is open, activation and focus back after.

@@ -125,29 +125,12 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     std::vector<ButtonSpec> buttons = buttons_of(type);
     const char* mark = icon_mark(type);
     Layout l = layout(text, buttons.size(), mark, caption);
-    DWORD box_style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    RECT outer { 0, 0, l.client_width, l.client_height };
-    AdjustWindowRectEx(&outer, box_style, FALSE, WS_EX_DLGMODALFRAME);
-    int width = outer.right - outer.left;
-    int height = outer.bottom - outer.top;
-    // Centred over the owner, or the screen, and kept on the screen.
-    RECT area { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
-    if (owner && !IsIconic(owner))
-        GetWindowRect(owner, &area);
-    int x = area.left + (area.right - area.left - width) / 2;
-    int y = area.top + (area.bottom - area.top - height) / 2;
-    x = std::max(0, std::min(x, GetSystemMetrics(SM_CXSCREEN) - width));
-    y = std::max(0, std::min(y, GetSystemMetrics(SM_CYSCREEN) - height));
-
-    HWND box = create_window(WS_EX_DLGMODALFRAME, dialog_class_name, caption, box_style, x, y, width, height, owner,
-        nullptr, nullptr, nullptr, true);
+    HWND box = create_modal_frame(caption, l.client_width, l.client_height, owner, box_proc);
     Window* w = window_of(box);
     if (!w) {
         core::log_event("msgbox-end", "0");
         return 0;
     }
-    w->dialog = new DialogData;
-    w->dialog->proc = box_proc;
     if (mark)
         create_window(0, "Static", mark, WS_CHILD | WS_VISIBLE | SS_ICON, l.icon.left, l.icon.top, 32, 32, box,
             reinterpret_cast<HMENU>(uintptr_t(0xFFFE)), nullptr, nullptr, true);

@@ -111,12 +111,6 @@ std::string joined_patterns(const std::vector<std::string>& patterns)
     return out;
 }
 
-bool is_folder(const std::string& path)
-{
-    std::error_code ec;
-    return !path.empty() && fs::is_directory(path, ec);
-}
-
 std::string normal(const fs::path& path)
 {
     std::string s = path.lexically_normal().string();
@@ -448,10 +442,8 @@ BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA ofn)
         explicit Current(OpenDialog* dialog) { s_dialog = dialog; }
         ~Current() { s_dialog = nullptr; }
     } current(&d);
-    HWND owner = ofn->hwndOwner && IsWindow(ofn->hwndOwner) ? root_of(ofn->hwndOwner) : nullptr;
-    HWND dialog = create_built_dialog(ofn->lpstrTitle ? ofn->lpstrTitle : "Open", 430, 262, owner, open_proc, 0,
+    INT_PTR result = run_built_dialog(ofn->lpstrTitle ? ofn->lpstrTitle : "Open", 430, 262, ofn->hwndOwner, open_proc,
         open_controls, harness_answer);
-    INT_PTR result = dialog ? run_modal(dialog, owner, nullptr) : -1;
     if (result == TRUE) {
         core::log_event("openfile", core::quoted(ofn->lpstrFile));
         set_common_dialog_error(0);

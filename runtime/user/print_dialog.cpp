@@ -124,9 +124,7 @@ BOOL WINAPI PrintDlgA(LPPRINTDLGA pd)
             explicit Current(PrintDialog* dialog) { s_print = dialog; }
             ~Current() { s_print = nullptr; }
         } current(&d);
-        HWND owner = pd->hwndOwner && IsWindow(pd->hwndOwner) ? root_of(pd->hwndOwner) : nullptr;
-        HWND dialog = create_built_dialog("Print", 360, 166, owner, print_proc, 0, print_controls, harness_answer);
-        INT_PTR result = dialog ? run_modal(dialog, owner, nullptr) : -1;
+        INT_PTR result = run_built_dialog("Print", 360, 166, pd->hwndOwner, print_proc, print_controls, harness_answer);
         if (result < 0) {
             set_common_dialog_error(CDERR_DIALOGFAILURE);
             return FALSE;

@@ -92,6 +92,10 @@ HWND checked_radio_for(HWND control);
 HWND create_dialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param);
 // The same from the bytes of a dialog template; nullptr when they do not hold a whole one.
 HWND create_dialog_from_bytes(HINSTANCE instance, std::span<const uint8_t> bytes, HWND owner, DLGPROC proc, LPARAM param);
+// A hidden dialog window with a modal frame round a client area of that size, centred over `owner` (the
+// screen when there is none or it is minimised) and kept on the screen, and run by `proc`; for the boxes
+// and dialogs the runtime lays out itself. nullptr when it could not be made.
+HWND create_modal_frame(const char* caption, int client_width, int client_height, HWND owner, DLGPROC proc);
 // Logs `end_kind RESULT` (unless null) when the box has ended, before the owner gets the activation back.
 INT_PTR run_modal(HWND dialog, HWND owner, const char* end_kind);
 int dialog_base_x();
