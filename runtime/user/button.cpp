@@ -1,5 +1,5 @@
 // The system "Button" class: push buttons, radio buttons, check boxes and the owner-draw protocol.
-#include "user/user.h"
+#include "user/controls.h"
 #include <cmath>
 #include <windowsx.h>
 
@@ -22,8 +22,6 @@ void notify(HWND hwnd, WORD code)
         send(w->parent, WM_COMMAND, MAKEWPARAM(w->id, code), reinterpret_cast<LPARAM>(hwnd));
 }
 
-HFONT font_of(const Window& w) { return w.control.font ? w.control.font : system_font(); }
-
 void frame(HDC hdc, RECT r, int light, int dark)
 {
     RECT e;
@@ -39,7 +37,7 @@ void frame(HDC hdc, RECT r, int light, int dark)
 
 void draw_text(HDC hdc, const Window& w, RECT r, UINT format)
 {
-    HGDIOBJ old = SelectObject(hdc, font_of(w));
+    HGDIOBJ old = SelectObject(hdc, control_font(w));
     SetBkMode(hdc, TRANSPARENT);
     bool enabled = !(w.style & WS_DISABLED);
     if (!enabled) {
@@ -140,7 +138,7 @@ void paint_check(HDC hdc, HWND hwnd, const Window& w)
     draw_text(hdc, w, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (w.control.focused && !w.text.empty()) {
         RECT f = text;
-        HGDIOBJ old = SelectObject(hdc, font_of(w));
+        HGDIOBJ old = SelectObject(hdc, control_font(w));
         DrawTextA(hdc, w.text.c_str(), -1, &f, DT_CALCRECT | DT_SINGLELINE);
         SelectObject(hdc, old);
         int h = f.bottom - f.top;
@@ -155,7 +153,7 @@ void paint_check(HDC hdc, HWND hwnd, const Window& w)
 void paint_group(HDC hdc, HWND hwnd, const Window& w)
 {
     RECT r { 0, 0, w.client.width(), w.client.height() };
-    HGDIOBJ old = SelectObject(hdc, font_of(w));
+    HGDIOBJ old = SelectObject(hdc, control_font(w));
     TEXTMETRICA tm {};
     GetTextMetricsA(hdc, &tm);
     SelectObject(hdc, old);
@@ -163,7 +161,7 @@ void paint_group(HDC hdc, HWND hwnd, const Window& w)
     FrameRect(hdc, &box, GetSysColorBrush(COLOR_BTNSHADOW));
     RECT text { 8, 0, r.right - 8, tm.tmHeight };
     RECT measure = text;
-    old = SelectObject(hdc, font_of(w));
+    old = SelectObject(hdc, control_font(w));
     DrawTextA(hdc, w.text.c_str(), -1, &measure, DT_CALCRECT | DT_SINGLELINE);
     SelectObject(hdc, old);
     HBRUSH background = reinterpret_cast<HBRUSH>(
@@ -376,9 +374,7 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         return r;
     }
     case WM_SETFONT:
-        w->control.font = reinterpret_cast<HFONT>(wparam);
-        if (lparam)
-            InvalidateRect(hwnd, nullptr, TRUE);
+        set_control_font(hwnd, *w, wparam, lparam);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(w->control.font);
@@ -514,5 +510,7 @@ HWND checked_radio_for(HWND control)
 }
 
 HFONT system_font() { return static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
+
+HFONT control_font(const Window& w) { return w.control.font ? w.control.font : system_font(); }
 
 }

@@ -24,16 +24,7 @@ LRESULT to_list(Window& w, UINT msg, WPARAM wparam = 0, LPARAM lparam = 0)
 
 int selection(Window& w) { return int(to_list(w, LB_GETCURSEL)); }
 
-int closed_height(HWND hwnd, const Window& w)
-{
-    HDC hdc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(hdc, control_font(w));
-    TEXTMETRICA tm {};
-    GetTextMetricsA(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(hwnd, hdc);
-    return int(tm.tmHeight) + 8;
-}
+int closed_height(HWND hwnd, const Window& w) { return control_line_height(hwnd, w) + 8; }
 
 // The shown text follows the selected item.
 void show_selection(HWND hwnd, Window& w)
@@ -75,14 +66,11 @@ void paint(HWND hwnd, Window& w)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    HBRUSH background = control_brush(hwnd, hdc, WM_CTLCOLOREDIT, COLOR_WINDOW);
-    if (!window_of(hwnd)) {
+    if (!paint_control_background(hwnd, hdc, WM_CTLCOLOREDIT, COLOR_WINDOW, true)) {
         EndPaint(hwnd, &ps);
         return;
     }
     RECT r { 0, 0, w.client.width(), w.client.height() };
-    FillRect(hdc, &r, background);
-    draw_sunken_frame(hdc, r);
     RECT button = button_rect(w);
     draw_raised_box(hdc, button, state_of(w).dropped);
     draw_arrow(hdc, button, false);
@@ -341,10 +329,8 @@ LRESULT CALLBACK combo_box_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpara
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_SETFONT:
-        w->control.font = reinterpret_cast<HFONT>(wparam);
+        set_control_font(hwnd, *w, wparam, lparam);
         to_list(*w, WM_SETFONT, wparam, 0);
-        if (lparam)
-            InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(w->control.font);

@@ -1,4 +1,4 @@
-// Helpers the edit, list box and combo box controls share: notifications, frames, the scroll bar.
+// Helpers the system controls share: notifications, the parent's colours, the font, frames, the scroll bar.
 #include "user/controls.h"
 #include <algorithm>
 
@@ -23,7 +23,36 @@ HBRUSH control_brush(HWND control, HDC hdc, UINT msg, int fallback)
     return brush ? brush : GetSysColorBrush(fallback);
 }
 
-HFONT control_font(const Window& w) { return w.control.font ? w.control.font : system_font(); }
+bool paint_control_background(HWND control, HDC hdc, UINT msg, int fallback, bool sunken)
+{
+    HBRUSH background = control_brush(control, hdc, msg, fallback);
+    Window* w = window_of(control);
+    if (!w)
+        return false;
+    RECT r { 0, 0, w->client.width(), w->client.height() };
+    FillRect(hdc, &r, background);
+    if (sunken)
+        draw_sunken_frame(hdc, r);
+    return true;
+}
+
+void set_control_font(HWND control, Window& w, WPARAM font, LPARAM redraw)
+{
+    w.control.font = reinterpret_cast<HFONT>(font);
+    if (redraw)
+        InvalidateRect(control, nullptr, TRUE);
+}
+
+int control_line_height(HWND control, const Window& w)
+{
+    HDC hdc = GetDC(control);
+    HGDIOBJ old = SelectObject(hdc, control_font(w));
+    TEXTMETRICA tm {};
+    GetTextMetricsA(hdc, &tm);
+    SelectObject(hdc, old);
+    ReleaseDC(control, hdc);
+    return int(tm.tmHeight);
+}
 
 namespace {
 

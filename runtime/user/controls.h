@@ -1,4 +1,4 @@
-// What the edit, list box and combo box controls share: notifications, frames and the scroll bar.
+// What the system controls share: notifications, the parent's colours, the font, frames and the scroll bar.
 #pragma once
 
 #include "user/user.h"
@@ -22,7 +22,13 @@ State& control_state(Window& w)
 void notify_parent(HWND control, WORD code);
 // The brush the parent gives for WM_CTLCOLOR... `msg`, or the system colour `fallback`.
 HBRUSH control_brush(HWND control, HDC hdc, UINT msg, int fallback);
-HFONT control_font(const Window& w);
+// Fills the control's client area with that brush, in a sunken frame when `sunken`. False when the
+// parent destroyed the control meanwhile: nothing more is to be drawn.
+bool paint_control_background(HWND control, HDC hdc, UINT msg, int fallback, bool sunken);
+// WM_SETFONT: the font the control draws with from now on, redrawn at once when `redraw`.
+void set_control_font(HWND control, Window& w, WPARAM font, LPARAM redraw);
+// The height of a line of text in the control's font.
+int control_line_height(HWND control, const Window& w);
 // A sunken frame two pixels wide, as round edit boxes and lists.
 void draw_sunken_frame(HDC hdc, RECT r);
 // A raised button face, pushed in when `pushed`.

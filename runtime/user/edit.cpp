@@ -170,15 +170,11 @@ void paint(HWND hwnd, Window& w)
     HDC hdc = BeginPaint(hwnd, &ps);
     RECT r { 0, 0, w.client.width(), w.client.height() };
     bool enabled = !(w.style & WS_DISABLED);
-    HBRUSH background = control_brush(hwnd, hdc, (enabled && !(w.style & ES_READONLY)) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
-        enabled ? COLOR_WINDOW : COLOR_BTNFACE);
-    if (!window_of(hwnd)) {
+    if (!paint_control_background(hwnd, hdc, (enabled && !(w.style & ES_READONLY)) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+            enabled ? COLOR_WINDOW : COLOR_BTNFACE, w.ex_style & WS_EX_CLIENTEDGE)) {
         EndPaint(hwnd, &ps);
         return;
     }
-    FillRect(hdc, &r, background);
-    if (w.ex_style & WS_EX_CLIENTEDGE)
-        draw_sunken_frame(hdc, r);
     EditState& s = state_of(w);
     int inset = inset_of(w);
     RECT inner { inset, inset, r.right - inset, r.bottom - inset };
@@ -290,9 +286,7 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         show_caret(hwnd, *w);
         return 0;
     case WM_SETFONT:
-        w->control.font = reinterpret_cast<HFONT>(wparam);
-        if (lparam)
-            InvalidateRect(hwnd, nullptr, TRUE);
+        set_control_font(hwnd, *w, wparam, lparam);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(w->control.font);

@@ -30,16 +30,7 @@ int count_of(Window& w) { return int(state_of(w).items.size()); }
 
 int inset_of(const Window& w) { return (w.ex_style & WS_EX_CLIENTEDGE) ? 2 : 0; }
 
-int item_height(HWND hwnd, const Window& w)
-{
-    HDC hdc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(hdc, control_font(w));
-    TEXTMETRICA tm {};
-    GetTextMetricsA(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(hwnd, hdc);
-    return std::max(1, int(tm.tmHeight));
-}
+int item_height(HWND hwnd, const Window& w) { return std::max(1, control_line_height(hwnd, w)); }
 
 RECT items_area(const Window& w)
 {
@@ -201,15 +192,10 @@ void paint(HWND hwnd, Window& w)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
-    HBRUSH background = control_brush(hwnd, hdc, WM_CTLCOLORLISTBOX, COLOR_WINDOW);
-    if (!window_of(hwnd)) {
+    if (!paint_control_background(hwnd, hdc, WM_CTLCOLORLISTBOX, COLOR_WINDOW, w.ex_style & WS_EX_CLIENTEDGE)) {
         EndPaint(hwnd, &ps);
         return;
     }
-    RECT r { 0, 0, w.client.width(), w.client.height() };
-    FillRect(hdc, &r, background);
-    if (w.ex_style & WS_EX_CLIENTEDGE)
-        draw_sunken_frame(hdc, r);
     ListState& s = state_of(w);
     RECT area = text_area(hwnd, w);
     int height = item_height(hwnd, w);
@@ -376,9 +362,7 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_SETFONT:
-        w->control.font = reinterpret_cast<HFONT>(wparam);
-        if (lparam)
-            InvalidateRect(hwnd, nullptr, TRUE);
+        set_control_font(hwnd, *w, wparam, lparam);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(w->control.font);

@@ -1,5 +1,5 @@
 // The system "Static" class: text aligned left, centred or right, and plain rectangles.
-#include "user/user.h"
+#include "user/controls.h"
 
 namespace user {
 
@@ -44,15 +44,10 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         } else if (kind == SS_ICON) {
             draw_mark(hdc, r, w->text);
         } else {
-            HBRUSH background = nullptr;
-            if (is_child_window(*w))
-                background = reinterpret_cast<HBRUSH>(
-                    send(w->parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hwnd)));
-            if (!(w = window_of(hwnd))) {
+            if (!paint_control_background(hwnd, hdc, WM_CTLCOLORSTATIC, COLOR_BTNFACE, false)) {
                 EndPaint(hwnd, &ps);
                 return 0;
             }
-            FillRect(hdc, &r, background ? background : GetSysColorBrush(COLOR_BTNFACE));
             UINT format = DT_EXPANDTABS;
             if (kind == SS_CENTER)
                 format |= DT_CENTER | DT_WORDBREAK;
@@ -62,7 +57,7 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
                 format |= DT_WORDBREAK;
             if (w->style & SS_NOPREFIX)
                 format |= DT_NOPREFIX;
-            HGDIOBJ old = SelectObject(hdc, w->control.font ? w->control.font : system_font());
+            HGDIOBJ old = SelectObject(hdc, control_font(*w));
             SetBkMode(hdc, TRANSPARENT);
             if (w->style & WS_DISABLED)
                 SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
@@ -81,9 +76,7 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_SETFONT:
-        w->control.font = reinterpret_cast<HFONT>(wparam);
-        if (lparam)
-            InvalidateRect(hwnd, nullptr, TRUE);
+        set_control_font(hwnd, *w, wparam, lparam);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(w->control.font);

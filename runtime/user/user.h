@@ -101,6 +101,8 @@ INT_PTR run_modal(HWND dialog, HWND owner, const char* end_kind);
 int dialog_base_x();
 int dialog_base_y();
 HFONT system_font();
+// The font a control draws with: the one WM_SETFONT gave it, else the system font.
+HFONT control_font(const Window& w);
 
 // host.cpp
 void notify_main_window_changed();
