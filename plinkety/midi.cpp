@@ -8,7 +8,7 @@
 static HMIDIOUT midi_out;
 static BOOL midi_opened;
 
-/* Who plays now; PLAYER_NONE is the Part's key_ready. */
+/* Who plays now; PLAYER_NONE, when nothing does, is what key_ready() answers TRUE to. */
 static enum Player player = PLAYER_NONE;
 /* The note that sounds, so that it is always stopped, even when its slot was emptied meanwhile. */
 static int sounding_note = NO_NOTE;
