@@ -120,18 +120,31 @@ std::vector<std::string> environment_for(const fs::path& folder, const RunOption
 
 }
 
-bool can_run_unprivileged()
+std::string why_not_unprivileged()
 {
     if (geteuid() != 0)
-        return true;
-    // Whether this root may change its user (a container may not let it).
+        return {};
+    // Whether this root may change its user (a container may not let it), and whether that user
+    // can then start the suite's programs and read their files.
+    std::string suite = suite_dir();
+    std::string launcher = suite + "/brimble";
     pid_t pid = fork();
-    if (pid == 0)
-        _exit(setgid(nobody) == 0 && setuid(nobody) == 0 ? 0 : 1);
+    if (pid == 0) {
+        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(1);
+        _exit(access(suite.c_str(), R_OK | X_OK) == 0 && access(launcher.c_str(), X_OK) == 0 ? 0 : 2);
+    }
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid)
-        return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return "the test could not find out whether a program can run as nobody";
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        return {};
+    case 1:
+        return "this root cannot become nobody";
+    default:
+        return "nobody cannot reach the suite folder " + suite + " (a folder on its way is closed to others)";
+    }
 }
 
 std::string suite_dir()

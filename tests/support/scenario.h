@@ -54,9 +54,10 @@ struct RunResult {
 // with a line the runtime cannot play fails the current test.
 RunResult run_program(const RunOptions& options);
 
-// Whether runs with RunOptions::unprivileged can be made here: as root (which may change to
-// nobody), or as a user who is not root already.
-bool can_run_unprivileged();
+// Why runs with RunOptions::unprivileged cannot be made here, or "" when they can: as a user who
+// is not root already, or as root that may change to nobody and whose nobody can reach the suite
+// (a build below a folder closed to others cannot be run by anybody else).
+std::string why_not_unprivileged();
 
 // "1234 mci play 1 -> ok" -> "mci play 1 -> ok"; a line without a time stays as it is.
 std::string without_time(std::string_view line);

@@ -200,8 +200,8 @@ TEST_P(DamagedFiles, EachProgramStartsAndEndsCleanly)
 TEST_P(DamagedFiles, UnreadableFilesToo)
 {
     // As root every file is readable; the run is made as nobody, when this root may become it.
-    if (!can_run_unprivileged())
-        GTEST_SKIP() << "skipped: this root cannot run a program as nobody, so no file is unreadable";
+    if (std::string why = why_not_unprivileged(); !why.empty())
+        GTEST_SKIP() << "skipped: no run as nobody, so no file is unreadable: " << why;
     check_program(GetParam(), { Damage::Unreadable }, true);
 }
 

@@ -441,8 +441,8 @@ TEST(DauberySafeSave, AFullDiskKeepsTheOldFileAndTheChildOnThePage)
 
 TEST(DauberySafeSave, AReadOnlyFolderKeepsTheOldFileAndTheChildOnThePage)
 {
-    if (!can_run_unprivileged())
-        GTEST_SKIP() << "skipped: the program cannot be run as a user whom folder permissions bind";
+    if (std::string why = why_not_unprivileged(); !why.empty())
+        GTEST_SKIP() << "skipped: the program cannot be run as a user whom folder permissions bind: " << why;
     RunOptions options = daubery("");
     options.unprivileged = true;
     options.prepare = [](const std::string& folder) {
