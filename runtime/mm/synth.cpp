@@ -1,7 +1,9 @@
 // FluidSynth behind a small interface: one synthesizer of 32 channels, loaded in the background.
 #include "mm/synth.h"
 #include "core/settings.h"
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <malloc.h>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace mm {
 
@@ -27,6 +30,18 @@ double gain_for(const std::string& path) { return path == compact_font ? 0.63 : 
 
 // A font larger than this has only the samples of the presets in use loaded.
 constexpr std::uintmax_t dynamic_loading_above = 32u << 20;
+
+// A released voice falls by 96 dB over its release time, evenly in decibels. Its last stretch,
+// more than 60 dB under where it sounded, is inaudible under the rest of the music, yet costs as
+// much to render as the note itself: a pad's tails were about half of a song's voices. Such a
+// voice is ended with a short fade once 60 dB of its release have passed.
+constexpr double release_kept = 60.0 / 96.0;
+constexpr float tail_fade_timecents = -7200.0f; // 16 ms
+// Released voices are looked at every so many frames (23 ms), which only ever ends them later.
+constexpr int tail_check_frames = 1024;
+// The reverb rings on after the last voice (down 60 dB in about half a second): a synthesizer
+// without voices for this long renders nothing but silence, which is written without rendering.
+constexpr int ringing_frames = 44100;
 
 void quiet_log(int, const char*, void*) { }
 
@@ -49,7 +64,61 @@ struct Synth::Impl {
     std::condition_variable loaded;
     fluid_settings_t* settings { nullptr };
     fluid_synth_t* synth { nullptr };
+
+    // Rendered on the audio side only.
+    struct Released {
+        const fluid_voice_t* voice;
+        unsigned id;
+        uint64_t since;
+        bool faded;
+    };
+    uint64_t frame { 0 };
+    uint64_t next_tail_check { 0 };
+    std::vector<Released> released;
+    std::vector<Released> still_released;
+    std::vector<fluid_voice_t*> voices;
+    int silent_frames { 0 };
+
+    void end_inaudible_tails();
+    void forget_voices();
 };
+
+void Synth::Impl::end_inaudible_tails()
+{
+    // The list is valid until the synthesizer is next called, which happens on this side only.
+    std::fill(voices.begin(), voices.end(), nullptr);
+    fluid_synth_get_voicelist(synth, voices.data(), int(voices.size()) - 1, -1);
+    still_released.clear();
+    for (fluid_voice_t* voice : voices) {
+        if (!voice)
+            break;
+        if (fluid_voice_is_on(voice) || fluid_voice_is_sustained(voice) || fluid_voice_is_sostenuto(voice))
+            continue;
+        // A voice is known by its place and the id of its note: a new note in the same place has another.
+        unsigned id = fluid_voice_get_id(voice);
+        Released entry { voice, id, frame, false };
+        auto known = std::find_if(released.begin(), released.end(),
+            [&](const Released& r) { return r.voice == voice && r.id == id; });
+        if (known != released.end())
+            entry = *known;
+        if (!entry.faded) {
+            double release_s = std::exp2(std::clamp(fluid_voice_gen_get(voice, GEN_VOLENVRELEASE), -12000.0f, 8000.0f) / 1200.0);
+            if (double(frame - entry.since) >= release_kept * release_s * 44100.0) {
+                fluid_voice_gen_set(voice, GEN_VOLENVRELEASE, tail_fade_timecents);
+                fluid_voice_update_param(voice, GEN_VOLENVRELEASE);
+                entry.faded = true;
+            }
+        }
+        still_released.push_back(entry);
+    }
+    released.swap(still_released);
+}
+
+void Synth::Impl::forget_voices()
+{
+    released.clear();
+    silent_frames = 0;
+}
 
 Synth& Synth::the()
 {
@@ -94,6 +163,9 @@ void Synth::start_loading()
             // The suite's songs reach 71 sounding voices with the compact font; each voice costs
             // memory whether it sounds or not, so not the 256 of FluidSynth's default.
             fluid_settings_setint(settings, "synth.polyphony", 96);
+            // Neither the songs nor the piano send anything to the chorus (the same sound comes
+            // out with it off), which would otherwise be rendered all the time.
+            fluid_settings_setint(settings, "synth.chorus.active", 0);
             std::error_code error;
             auto size = std::filesystem::file_size(path, error);
             fluid_settings_setint(settings, "synth.dynamic-sample-loading", !error && size > dynamic_loading_above);
@@ -107,6 +179,7 @@ void Synth::start_loading()
             std::lock_guard lock(impl->mutex);
             impl->settings = settings;
             impl->synth = synth;
+            impl->voices.assign(size_t(fluid_synth_get_polyphony(synth)) + 1, nullptr);
             impl->state.store(State::Ready, std::memory_order_release);
         } else {
             std::fprintf(stderr, "brimble: cannot load the sound font \"%s\"; songs and notes stay silent\n", path.c_str());
@@ -190,8 +263,10 @@ void Synth::reset_channels(int first_channel, int count)
 
 void Synth::reset_all()
 {
-    if (ready())
-        fluid_synth_system_reset(m_impl->synth);
+    if (!ready())
+        return;
+    fluid_synth_system_reset(m_impl->synth);
+    m_impl->forget_voices();
 }
 
 void Synth::write(float* frames, int count)
@@ -200,7 +275,22 @@ void Synth::write(float* frames, int count)
         std::memset(frames, 0, sizeof(float) * 2 * size_t(count));
         return;
     }
-    fluid_synth_write_float(m_impl->synth, count, frames, 0, 2, frames, 1, 2);
+    Impl& impl = *m_impl;
+    if (fluid_synth_get_active_voice_count(impl.synth) > 0)
+        impl.silent_frames = 0;
+    else if (impl.silent_frames >= ringing_frames) {
+        // A note starting is sent before this call, so it is never held back by this.
+        std::memset(frames, 0, sizeof(float) * 2 * size_t(count));
+        impl.frame += uint64_t(count);
+        return;
+    } else
+        impl.silent_frames += count;
+    fluid_synth_write_float(impl.synth, count, frames, 0, 2, frames, 1, 2);
+    impl.frame += uint64_t(count);
+    if (impl.frame >= impl.next_tail_check) {
+        impl.next_tail_check = impl.frame + tail_check_frames;
+        impl.end_inaudible_tails();
+    }
 }
 
 }
