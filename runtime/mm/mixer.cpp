@@ -12,9 +12,10 @@ uint64_t frames_for_ms(uint64_t ms) { return ms * sample_rate / 1000; }
 
 namespace {
 
-// The synthesizer is rendered in slices no longer than this, so that events fall on their frame
-// and a long pull never runs far ahead of the queue.
-constexpr int slice_frames = 64;
+// The synthesizer is rendered up to the next change or song event, so each falls on its frame,
+// and in slices no longer than this. Long slices are cheaper: FluidSynth renders each voice over
+// all the blocks of one call in turn (a pull of 512 frames in 64-frame slices cost about a tenth more).
+constexpr int slice_frames = 1024;
 
 class AudioLock {
 public:
@@ -242,17 +243,20 @@ void Mixer::render_span(float* frames, int count)
 {
     render_synth(frames, count);
     for (auto& voice : m_voices) {
-        if (!voice.sound)
-            continue;
-        const auto& samples = voice.sound->samples;
-        uint64_t left = voice.sound->frame_count() - voice.position;
-        int n = int(std::min<uint64_t>(left, uint64_t(count)));
-        const float* source = samples.data() + 2 * voice.position;
-        for (int i = 0; i < 2 * n; ++i)
-            frames[i] += source[i];
-        voice.position += uint64_t(n);
-        if (voice.position >= voice.sound->frame_count())
-            voice = { voice.next, 0, nullptr };
+        // A sound that follows another starts on the frame after it, within the span.
+        int done = 0;
+        while (voice.sound && done < count) {
+            uint64_t left = voice.sound->frame_count() - voice.position;
+            int n = int(std::min<uint64_t>(left, uint64_t(count - done)));
+            const float* source = voice.sound->samples.data() + 2 * voice.position;
+            float* target = frames + 2 * done;
+            for (int i = 0; i < 2 * n; ++i)
+                target[i] += source[i];
+            voice.position += uint64_t(n);
+            done += n;
+            if (voice.position >= voice.sound->frame_count())
+                voice = { voice.next, 0, nullptr };
+        }
     }
     for (int i = 0; i < 2 * count; ++i)
         frames[i] = std::clamp(frames[i] * m_gain, -1.0f, 1.0f);
