@@ -2,10 +2,10 @@
 // Every call to the server goes over one connection of ours with a time limit, so a server that is down
 // or stuck gives an error, never a hang.
 #include "print/cups.h"
+#include "print/libraries.h"
 #include "print/pdf.h"
 #include <algorithm>
 #include <cctype>
-#include <cups/cups.h>
 
 namespace print {
 
@@ -19,22 +19,25 @@ int give_up(http_t*, void*) { return 0; }
 // A connection to the server that CUPS_SERVER, the client configuration or the default names.
 class Connection {
 public:
-    Connection()
+    explicit Connection(const Libraries& lib)
+        : m_lib(lib)
     {
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connect_ms, nullptr);
+        m_http = lib.httpConnect2(
+            lib.cupsServer(), lib.ippPort(), nullptr, AF_UNSPEC, lib.cupsEncryption(), 1, connect_ms, nullptr);
         if (m_http)
-            httpSetTimeout(m_http, answer_seconds, give_up, nullptr);
+            lib.httpSetTimeout(m_http, answer_seconds, give_up, nullptr);
     }
     ~Connection()
     {
         if (m_http)
-            httpClose(m_http);
+            m_lib.httpClose(m_http);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     http_t* get() const { return m_http; }
 
 private:
+    const Libraries& m_lib;
     http_t* m_http { nullptr };
 };
 
@@ -43,25 +46,25 @@ int pixels(int hundredths_of_mm) { return int((int64_t(hundredths_of_mm) * dpi +
 // The paper a destination prints on unless told otherwise: the user's choice for it (lpoptions), else
 // the printer's default. cupsGetDestMediaDefault alone looks only at the user's choice and otherwise
 // takes US Letter, even for a printer whose default is A4.
-bool default_media(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, cups_size_t& size)
+bool default_media(const Libraries& lib, http_t* http, cups_dest_t* dest, cups_dinfo_t* info, cups_size_t& size)
 {
-    const char* chosen = cupsGetOption(CUPS_MEDIA, dest->num_options, dest->options);
-    ipp_attribute_t* fallback = cupsFindDestDefault(http, dest, info, CUPS_MEDIA);
-    const char* printer_default = fallback ? ippGetString(fallback, 0, nullptr) : nullptr;
+    const char* chosen = lib.cupsGetOption(CUPS_MEDIA, dest->num_options, dest->options);
+    ipp_attribute_t* fallback = lib.cupsFindDestDefault(http, dest, info, CUPS_MEDIA);
+    const char* printer_default = fallback ? lib.ippGetString(fallback, 0, nullptr) : nullptr;
     for (const char* name : { chosen, printer_default })
-        if (name && cupsGetDestMediaByName(http, dest, info, name, 0, &size))
+        if (name && lib.cupsGetDestMediaByName(http, dest, info, name, 0, &size))
             return true;
-    return cupsGetDestMediaDefault(http, dest, info, 0, &size);
+    return lib.cupsGetDestMediaDefault(http, dest, info, 0, &size);
 }
 
-Paper paper_of(http_t* http, cups_dest_t* dest)
+Paper paper_of(const Libraries& lib, http_t* http, cups_dest_t* dest)
 {
     Paper paper = a4_paper();
-    cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+    cups_dinfo_t* info = lib.cupsCopyDestInfo(http, dest);
     if (!info)
         return paper;
     cups_size_t size {};
-    if (default_media(http, dest, info, size) && size.width > 0 && size.length > 0) {
+    if (default_media(lib, http, dest, info, size) && size.width > 0 && size.length > 0) {
         paper.name = paper_name(size.media);
         paper.sheet_width = pixels(size.width);
         paper.sheet_height = pixels(size.length);
@@ -70,7 +73,7 @@ Paper paper_of(http_t* http, cups_dest_t* dest)
         paper.width = std::max(1, paper.sheet_width - paper.left - pixels(size.right));
         paper.height = std::max(1, paper.sheet_height - paper.top - pixels(size.bottom));
     }
-    cupsFreeDestInfo(info);
+    lib.cupsFreeDestInfo(info);
     return paper;
 }
 
@@ -85,37 +88,40 @@ public:
     bool submit(const std::function<bool()>& go_on) override
     {
         std::string bytes = m_pdf.finish();
-        if (bytes.empty())
+        const Libraries* libraries = print::libraries();
+        if (bytes.empty() || !libraries)
             return false;
-        Connection connection;
+        const Libraries& lib = *libraries;
+        Connection connection(lib);
         http_t* http = connection.get();
         if (!http)
             return false;
-        cups_dest_t* dest = cupsGetNamedDest(http, m_printer.name.c_str(), nullptr);
+        cups_dest_t* dest = lib.cupsGetNamedDest(http, m_printer.name.c_str(), nullptr);
         if (!dest)
             return false;
-        bool ok = send(http, dest, bytes, go_on);
-        cupsFreeDests(1, dest);
+        bool ok = send(lib, http, dest, bytes, go_on);
+        lib.cupsFreeDests(1, dest);
         return ok;
     }
 
 private:
-    bool send(http_t* http, cups_dest_t* dest, const std::string& bytes, const std::function<bool()>& go_on)
+    bool send(const Libraries& lib, http_t* http, cups_dest_t* dest, const std::string& bytes,
+        const std::function<bool()>& go_on)
     {
-        cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+        cups_dinfo_t* info = lib.cupsCopyDestInfo(http, dest);
         if (!info)
             return false;
         // The pages are drawn at the printable area's place on the whole sheet already: the server must
         // not shrink them into that area again.
         cups_option_t* options = nullptr;
-        int option_count = cupsAddOption("print-scaling", "none", 0, &options);
+        int option_count = lib.cupsAddOption("print-scaling", "none", 0, &options);
         int job = 0;
-        bool ok = cupsCreateDestJob(http, dest, info, &job, m_name.c_str(), option_count, options)
+        bool ok = lib.cupsCreateDestJob(http, dest, info, &job, m_name.c_str(), option_count, options)
                 <= IPP_STATUS_OK_CONFLICTING
             && job > 0;
-        cupsFreeOptions(option_count, options);
+        lib.cupsFreeOptions(option_count, options);
         if (ok)
-            ok = cupsStartDestDocument(http, dest, info, job, m_name.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1)
+            ok = lib.cupsStartDestDocument(http, dest, info, job, m_name.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1)
                 == HTTP_STATUS_CONTINUE;
         constexpr size_t chunk = 64 * 1024;
         for (size_t at = 0; ok && at < bytes.size(); at += chunk) {
@@ -123,15 +129,16 @@ private:
                 ok = false;
                 break;
             }
-            ok = cupsWriteRequestData(http, bytes.data() + at, std::min(chunk, bytes.size() - at)) == HTTP_STATUS_CONTINUE;
+            ok = lib.cupsWriteRequestData(http, bytes.data() + at, std::min(chunk, bytes.size() - at))
+                == HTTP_STATUS_CONTINUE;
         }
         if (job > 0) {
             if (ok)
-                ok = cupsFinishDestDocument(http, dest, info) <= IPP_STATUS_OK_CONFLICTING;
+                ok = lib.cupsFinishDestDocument(http, dest, info) <= IPP_STATUS_OK_CONFLICTING;
             else
-                cupsCancelDestJob(http, dest, job);
+                lib.cupsCancelDestJob(http, dest, job);
         }
-        cupsFreeDestInfo(info);
+        lib.cupsFreeDestInfo(info);
         return ok;
     }
 
@@ -165,22 +172,26 @@ std::string paper_name(const std::string& media)
 std::vector<Printer> cups_printers()
 {
     std::vector<Printer> out;
-    Connection connection;
+    const Libraries* libraries = print::libraries();
+    if (!libraries)
+        return out;
+    const Libraries& lib = *libraries;
+    Connection connection(lib);
     http_t* http = connection.get();
     if (!http)
         return out;
     cups_dest_t* dests = nullptr;
-    int count = cupsGetDests2(http, &dests);
+    int count = lib.cupsGetDests2(http, &dests);
     for (int i = 0; i < count; ++i) {
         if (dests[i].instance)
             continue;
-        Printer p { dests[i].name, paper_of(http, &dests[i]) };
+        Printer p { dests[i].name, paper_of(lib, http, &dests[i]) };
         if (dests[i].is_default)
             out.insert(out.begin(), p);
         else
             out.push_back(p);
     }
-    cupsFreeDests(count, dests);
+    lib.cupsFreeDests(count, dests);
     return out;
 }
 

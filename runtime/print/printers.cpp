@@ -1,5 +1,6 @@
 // The printers of the run: the virtual ones of a headless run (their pages kept as PNG files), or CUPS.
 #include "print/cups.h"
+#include "print/libraries.h"
 #include "print/pdf.h"
 #include "core/settings.h"
 #include <filesystem>
@@ -74,7 +75,13 @@ Paper a4_paper()
     return p;
 }
 
-std::vector<Printer> printers() { return uses_cups() ? cups_printers() : virtual_printers(); }
+std::vector<Printer> printers()
+{
+    // Both kinds of printer print through the libraries: no pages can be made without them.
+    if (!libraries())
+        return {};
+    return uses_cups() ? cups_printers() : virtual_printers();
+}
 
 std::optional<Printer> find_printer(std::string_view name)
 {

@@ -35,7 +35,7 @@ dpkg-deb --contents "$deb" | tee "$work/contents.txt"
 # The dependencies: the libraries the programs link, and what they only open at run time.
 depends=$(dpkg-deb --field "$deb" Depends)
 for need in "libsdl2-2.0-0 " "libfluidsynth3 " "libfreetype6 " "libfontconfig1 " "libpng16-16 " \
-    "timgm6mb-soundfont | sf2-soundfont-gm" "fonts-dejavu-core" "fonts-liberation2" "libcups2"; do
+    "timgm6mb-soundfont | sf2-soundfont-gm" "fonts-dejavu-core" "fonts-liberation2" "libcups2" "libcairo2"; do
     [[ "$depends, " == *"$need"* ]] || fail "Depends has no $need: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
@@ -53,6 +53,8 @@ for program in "${programs[@]}"; do
     file=$work/root/usr/lib/brimble/$program
     [ -f "$file" ] && [ -x "$file" ] || fail "no program $program in /usr/lib/brimble"
     ! readelf -S "$file" | grep -q '\.debug_info' || fail "$program is not stripped"
+    # Printing opens these itself when it is first needed; linked, they would load into every start.
+    ! readelf -d "$file" | grep -Eq 'NEEDED.*(libcups|libcairo)' || fail "$program links libcups or libcairo"
 done
 for file in "$build"/suite/*; do
     name=$(basename "$file")

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <windows.h>
 
 namespace {
@@ -62,6 +64,50 @@ bool draw_page(HDC printer, const PageDib& page)
         DIB_RGB_COLORS, SRCCOPY);
     return EndPage(printer) > 0;
 }
+
+// The first print of a program's life, in a child process that has printed nothing before: from asking
+// for the printers (the print dialog's list) to the job's submission, so what it costs to open the print
+// system's libraries at that moment is counted. Registered first, so the benchmarks' own process has not
+// opened them yet when it forks.
+void FirstPrintPageOnCups(benchmark::State& state)
+{
+    for (auto _ : state) {
+        int result[2];
+        if (pipe(result) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        pid_t child = fork();
+        if (child == 0) {
+            close(result[0]);
+            PageDib page;
+            auto start = std::chrono::steady_clock::now();
+            auto printer = cups_printer();
+            HDC dc = printer ? CreateDCA(nullptr, printer->name.c_str(), nullptr, nullptr) : nullptr;
+            bool sent = false;
+            if (dc) {
+                SetAbortProc(dc, go_on);
+                sent = draw_page(dc, page) && EndDoc(dc) > 0;
+                DeleteDC(dc);
+            }
+            double took = sent ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() : -1;
+            bool written = write(result[1], &took, sizeof took) == ssize_t(sizeof took);
+            _exit(written ? 0 : 1);
+        }
+        close(result[1]);
+        double took = -1;
+        bool read_back = child > 0 && read(result[0], &took, sizeof took) == ssize_t(sizeof took);
+        close(result[0]);
+        if (child > 0)
+            waitpid(child, nullptr, 0);
+        if (!read_back || took < 0) {
+            state.SkipWithError("no CUPS printer, or the job was not sent");
+            break;
+        }
+        state.SetIterationTime(took);
+    }
+}
+BENCHMARK(FirstPrintPageOnCups)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // The page put on an A4 sheet and the PDF of it made, as EndDoc does before it talks to the server.
 void PagePdf(benchmark::State& state)
